@@ -13,9 +13,12 @@ std::atomic<int> gCounts[3];
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -28,8 +31,12 @@ void Log::Write(LogLevel level, std::string_view text) {
     Trace::Emit("log", {{"level", LevelName(level)}, {"text", std::string(text)}});
 }
 
-void Log::SetEchoLevel(LogLevel level) { gEcho = static_cast<int>(level); }
-int Log::Count(LogLevel level) { return gCounts[static_cast<int>(level)].load(); }
+void Log::SetEchoLevel(LogLevel level) {
+    gEcho = static_cast<int>(level);
+}
+int Log::Count(LogLevel level) {
+    return gCounts[static_cast<int>(level)].load();
+}
 void Log::ResetCounts() {
     for (auto& c : gCounts) c = 0;
 }

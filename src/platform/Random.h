@@ -7,7 +7,7 @@
 namespace town {
 
 class Random {
-public:
+  public:
     static void Seed(uint64_t seed);
     // min <= r < maxExclusive; returns min when the range is empty.
     static int Range(int min, int maxExclusive);

@@ -56,7 +56,9 @@ TraceRecorder::TraceRecorder() {
     Trace::SetSink([this](const std::string& line) { events_.push_back(TraceJson::parse(line)); });
 }
 
-TraceRecorder::~TraceRecorder() { Trace::SetSink(nullptr); }
+TraceRecorder::~TraceRecorder() {
+    Trace::SetSink(nullptr);
+}
 
 std::vector<TraceJson> TraceRecorder::Of(std::string_view ev) const {
     std::vector<TraceJson> out;

@@ -11,10 +11,10 @@
 
 namespace town {
 
-using TraceJson = nlohmann::ordered_json;
+using TraceJson = nlohmann::ordered_json;  // same as Json (platform/Json.h)
 
 class Trace {
-public:
+  public:
     using Sink = std::function<void(const std::string& line)>;
 
     // Where lines go; an empty sink turns the trace off.
@@ -30,7 +30,7 @@ public:
 
 // Collects trace lines in memory; tests use it to look at what happened.
 class TraceRecorder {
-public:
+  public:
     TraceRecorder();
     ~TraceRecorder();
     TraceRecorder(const TraceRecorder&) = delete;
@@ -41,7 +41,7 @@ public:
     std::vector<TraceJson> Of(std::string_view ev) const;
     void Clear() { events_.clear(); }
 
-private:
+  private:
     std::vector<TraceJson> events_;
 };
 

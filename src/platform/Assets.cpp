@@ -1,0 +1,138 @@
+#include "platform/Assets.h"
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+namespace town {
+namespace {
+
+struct Catalogues {
+    std::map<std::string, std::unique_ptr<SpriteData>, std::less<>> sprites;
+    std::map<std::string, std::unique_ptr<ClipData>, std::less<>> clips;
+};
+
+Catalogues& Cat() {
+    static Catalogues c;
+    return c;
+}
+
+Result<nlohmann::json> ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) return Error{file.string() + ": cannot be opened"};
+    try {
+        return nlohmann::json::parse(in);
+    } catch (const std::exception& e) {
+        return Error{file.string() + ": not valid JSON: " + e.what()};
+    }
+}
+
+// Entries come as an object keyed by name or as an array of objects with a "name".
+template <class F>
+Status ForEachEntry(const nlohmann::json& j, const std::filesystem::path& file, F&& f) {
+    const nlohmann::json* list = &j;
+    for (const char* key : {"sprites", "clips", "sounds"})
+        if (j.is_object() && j.contains(key)) list = &j[key];
+    if (list->is_object()) {
+        for (auto it = list->begin(); it != list->end(); ++it) {
+            Status s = f(it.key(), it.value());
+            if (!s) return s;
+        }
+        return {};
+    }
+    if (list->is_array()) {
+        for (const auto& e : *list) {
+            if (!e.is_object() || !e.contains("name") || !e["name"].is_string())
+                return Error{file.string() + ": an entry has no \"name\""};
+            Status s = f(e["name"].get<std::string>(), e);
+            if (!s) return s;
+        }
+        return {};
+    }
+    return Error{file.string() + ": expected an object or an array of entries"};
+}
+
+}  // namespace
+
+Status Assets::Load(const std::filesystem::path& dataRoot) {
+    auto spriteFile = dataRoot / "sprites" / "catalogue.json";
+    if (std::filesystem::exists(spriteFile)) {
+        auto j = ReadJson(spriteFile);
+        if (!j) return j.error();
+        Status s = ForEachEntry(
+            *j, spriteFile, [&](const std::string& name, const nlohmann::json& e) -> Status {
+                SpriteData d;
+                d.name = name;
+                try {
+                    d.width = e.at("width").get<int>();
+                    d.height = e.at("height").get<int>();
+                    if (e.contains("pivot")) {
+                        const auto& p = e["pivot"];
+                        if (p.is_array())
+                            d.pivot = {p.at(0).get<float>(), p.at(1).get<float>()};
+                        else
+                            d.pivot = {p.at("x").get<float>(), p.at("y").get<float>()};
+                    }
+                    d.file = dataRoot / "sprites" / e.value("file", name + ".svg");
+                } catch (const std::exception& ex) {
+                    return Error{spriteFile.string() + ": sprite \"" + name + "\": " + ex.what()};
+                }
+                AddSprite(std::move(d));
+                return {};
+            });
+        if (!s) return s;
+    }
+    auto clipFile = dataRoot / "sounds" / "catalogue.json";
+    if (std::filesystem::exists(clipFile)) {
+        auto j = ReadJson(clipFile);
+        if (!j) return j.error();
+        Status s = ForEachEntry(
+            *j, clipFile, [&](const std::string& name, const nlohmann::json& e) -> Status {
+                ClipData d;
+                d.name = name;
+                try {
+                    d.length = e.is_number() ? e.get<float>() : e.at("length").get<float>();
+                    d.file = dataRoot / "sounds" /
+                             (e.is_object() ? e.value("file", name + ".wav") : name + ".wav");
+                } catch (const std::exception& ex) {
+                    return Error{clipFile.string() + ": clip \"" + name + "\": " + ex.what()};
+                }
+                AddClip(std::move(d));
+                return {};
+            });
+        if (!s) return s;
+    }
+    return {};
+}
+
+Sprite Assets::AddSprite(SpriteData d) {
+    auto& slot = Cat().sprites[d.name];
+    if (!slot) slot = std::make_unique<SpriteData>();
+    *slot = std::move(d);  // the pointer stays stable for references already handed out
+    return Sprite(slot.get());
+}
+
+AudioClip Assets::AddClip(ClipData d) {
+    auto& slot = Cat().clips[d.name];
+    if (!slot) slot = std::make_unique<ClipData>();
+    *slot = std::move(d);
+    return AudioClip(slot.get());
+}
+
+Sprite Assets::FindSprite(std::string_view name) {
+    auto it = Cat().sprites.find(name);
+    return it == Cat().sprites.end() ? Sprite() : Sprite(it->second.get());
+}
+
+AudioClip Assets::FindClip(std::string_view name) {
+    auto it = Cat().clips.find(name);
+    return it == Cat().clips.end() ? AudioClip() : AudioClip(it->second.get());
+}
+
+void Assets::Clear() {
+    Cat().sprites.clear();
+    Cat().clips.clear();
+}
+
+}  // namespace town

@@ -1,0 +1,255 @@
+// How each kind of design-data field is read from JSON, written to the trace, and copied
+// (with references remapped) when a template is copied.
+//
+// Supported: int, float, bool, text, Vec2, Vec3, Color, Sprite, AudioClip, Ref<GameObject>,
+// Ref<SomeComponent>, enums that specialise EnumNames, records that have a Describe of
+// their own (see RecordBuilder), and std::vector of any of these.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Assets.h"
+#include "platform/Json.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/Result.h"
+
+namespace town {
+
+class GameObject;
+class Component;
+struct TypeInfo;
+
+// Resolves what design data names: objects by path (in the same file), templates, assets.
+class FieldContext {
+  public:
+    virtual ~FieldContext() = default;
+    // A path "A/B" from the file's root, or {"template": "Name"}; null gives nullptr.
+    virtual Result<GameObject*> ResolveObject(const Json& ref) = 0;
+};
+
+// Source-to-copy map used while copying a template: references into the copied tree are
+// redirected into the copy.
+struct RemapTable {
+    std::unordered_map<uint32_t, EngineObject*> map;  // by source slot index
+    EngineObject* Find(ObjectId id) const {
+        if (id.IsNull()) return nullptr;
+        auto it = map.find(id.index);
+        return it == map.end() ? nullptr : it->second;
+    }
+};
+
+std::string JsonPreview(const Json& j);  // short text of a value for error messages
+Component* FindComponentOfType(GameObject* object, const TypeInfo& type);
+
+// Enums name their values for design data: specialise EnumNames<E> with a `names` array
+// whose position is the enum's integer value.
+template <class E>
+struct EnumNames;
+
+template <class T, class = void>
+struct FieldTraits;
+
+template <class T>
+struct BasicTraits {
+    static constexpr bool kHoldsReference = false;
+    static void Copy(T& dst, const T& src, const RemapTable&) { dst = src; }
+    static void Label(T&, const char*) {}
+};
+
+template <>
+struct FieldTraits<int> : BasicTraits<int> {
+    static const char* Name() { return "int"; }
+    static Status Load(int& v, const Json& j, FieldContext&) {
+        if (!j.is_number_integer()) return Error{"expected an integer, got " + JsonPreview(j)};
+        int64_t n = j.get<int64_t>();
+        if (n < INT32_MIN || n > INT32_MAX)
+            return Error{"integer out of 32-bit range: " + JsonPreview(j)};
+        v = static_cast<int>(n);
+        return {};
+    }
+    static Json Save(const int& v) { return v; }
+};
+
+template <>
+struct FieldTraits<float> : BasicTraits<float> {
+    static const char* Name() { return "float"; }
+    static Status Load(float& v, const Json& j, FieldContext&) {
+        if (!j.is_number()) return Error{"expected a number, got " + JsonPreview(j)};
+        v = j.get<float>();
+        return {};
+    }
+    static Json Save(const float& v) { return v; }
+};
+
+template <>
+struct FieldTraits<bool> : BasicTraits<bool> {
+    static const char* Name() { return "bool"; }
+    static Status Load(bool& v, const Json& j, FieldContext&) {
+        if (!j.is_boolean()) return Error{"expected true or false, got " + JsonPreview(j)};
+        v = j.get<bool>();
+        return {};
+    }
+    static Json Save(const bool& v) { return v; }
+};
+
+template <>
+struct FieldTraits<std::string> : BasicTraits<std::string> {
+    static const char* Name() { return "text"; }
+    static Status Load(std::string& v, const Json& j, FieldContext&) {
+        if (!j.is_string()) return Error{"expected a text, got " + JsonPreview(j)};
+        v = j.get<std::string>();
+        return {};
+    }
+    static Json Save(const std::string& v) { return v; }
+};
+
+Status LoadFloats(const Json& j, float* out, int min, int max, const char* what);
+
+template <>
+struct FieldTraits<Vec2> : BasicTraits<Vec2> {
+    static const char* Name() { return "Vec2"; }
+    static Status Load(Vec2& v, const Json& j, FieldContext&) {
+        float f[2] = {0, 0};
+        Status s = LoadFloats(j, f, 2, 2, "[x, y]");
+        if (s) v = {f[0], f[1]};
+        return s;
+    }
+    static Json Save(const Vec2& v) { return Json::array({v.x, v.y}); }
+};
+
+template <>
+struct FieldTraits<Vec3> : BasicTraits<Vec3> {
+    static const char* Name() { return "Vec3"; }
+    static Status Load(Vec3& v, const Json& j, FieldContext&) {
+        float f[3] = {0, 0, 0};
+        Status s = LoadFloats(j, f, 2, 3, "[x, y] or [x, y, z]");
+        if (s) v = {f[0], f[1], f[2]};
+        return s;
+    }
+    static Json Save(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
+};
+
+template <>
+struct FieldTraits<Color> : BasicTraits<Color> {
+    static const char* Name() { return "Color"; }
+    // [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
+    static Status Load(Color& v, const Json& j, FieldContext&);
+    static Json Save(const Color& v) { return Json::array({v.r, v.g, v.b, v.a}); }
+};
+
+template <>
+struct FieldTraits<Sprite> : BasicTraits<Sprite> {
+    static const char* Name() { return "Sprite"; }
+    static Status Load(Sprite& v, const Json& j, FieldContext&);
+    static Json Save(const Sprite& v) { return v ? Json(v.name()) : Json(nullptr); }
+};
+
+template <>
+struct FieldTraits<AudioClip> : BasicTraits<AudioClip> {
+    static const char* Name() { return "AudioClip"; }
+    static Status Load(AudioClip& v, const Json& j, FieldContext&);
+    static Json Save(const AudioClip& v) { return v ? Json(v.name()) : Json(nullptr); }
+};
+
+Json SaveObjectRef(const EngineObject* o);  // the object's path, or null
+
+// A reference to a scene object (or, through Ref<T>, to a component on one).
+template <class T>
+struct FieldTraits<Ref<T>> {
+    static constexpr bool kHoldsReference = true;
+    static const char* Name() { return T::StaticTypeName(); }
+    static Status Load(Ref<T>& v, const Json& j, FieldContext& ctx) {
+        if (j.is_null()) {
+            v = nullptr;
+            return {};
+        }
+        Result<GameObject*> o = ctx.ResolveObject(j);
+        if (!o) return o.error();
+        if constexpr (std::is_same_v<T, GameObject>) {
+            v = *o;
+        } else {
+            Component* c = FindComponentOfType(*o, T::StaticType());
+            if (!c)
+                return Error{std::string("the object ") + JsonPreview(j) + " has no " +
+                             T::StaticTypeName()};
+            v = static_cast<T*>(c);
+        }
+        return {};
+    }
+    static Json Save(const Ref<T>& v) { return SaveObjectRef(v.Get()); }
+    static void Copy(Ref<T>& dst, const Ref<T>& src, const RemapTable& map) {
+        if (EngineObject* mapped = map.Find(src.id()))
+            dst = static_cast<T*>(mapped);
+        else
+            dst = src;
+        dst.SetLabel(src.label());
+    }
+    static void Label(Ref<T>& v, const char* name) { v.SetLabel(name); }
+};
+
+template <class E>
+struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : BasicTraits<E> {
+    static const char* Name() { return EnumNames<E>::kTypeName; }
+    static Status Load(E& v, const Json& j, FieldContext&) {
+        const auto& names = EnumNames<E>::names;
+        if (j.is_number_integer()) {
+            int n = j.get<int>();
+            if (n < 0 || n >= static_cast<int>(std::size(names)))
+                return Error{"no value " + JsonPreview(j) + " in " + Name()};
+            v = static_cast<E>(n);
+            return {};
+        }
+        if (j.is_string()) {
+            for (size_t i = 0; i < std::size(names); ++i)
+                if (j.get<std::string>() == names[i]) {
+                    v = static_cast<E>(i);
+                    return {};
+                }
+        }
+        return Error{"expected a value of " + std::string(Name()) + ", got " + JsonPreview(j)};
+    }
+    static Json Save(const E& v) {
+        size_t i = static_cast<size_t>(v);
+        return i < std::size(EnumNames<E>::names) ? Json(EnumNames<E>::names[i])
+                                                  : Json(static_cast<int>(i));
+    }
+};
+
+template <class T>
+struct FieldTraits<std::vector<T>> {
+    static constexpr bool kHoldsReference = FieldTraits<T>::kHoldsReference;
+    static std::string NameText() { return std::string("list of ") + FieldTraits<T>::Name(); }
+    static const char* Name() {
+        static const std::string n = NameText();
+        return n.c_str();
+    }
+    static Status Load(std::vector<T>& v, const Json& j, FieldContext& ctx) {
+        if (!j.is_array()) return Error{"expected a list, got " + JsonPreview(j)};
+        std::vector<T> out(j.size());
+        for (size_t i = 0; i < j.size(); ++i) {
+            Status s = FieldTraits<T>::Load(out[i], j[i], ctx);
+            if (!s) return Error{"[" + std::to_string(i) + "]: " + s.error().message};
+        }
+        v = std::move(out);
+        return {};
+    }
+    static Json Save(const std::vector<T>& v) {
+        Json a = Json::array();
+        for (const T& e : v) a.push_back(FieldTraits<T>::Save(e));
+        return a;
+    }
+    static void Copy(std::vector<T>& dst, const std::vector<T>& src, const RemapTable& map) {
+        dst.resize(src.size());
+        for (size_t i = 0; i < src.size(); ++i) FieldTraits<T>::Copy(dst[i], src[i], map);
+    }
+    static void Label(std::vector<T>& v, const char* name) {
+        for (T& e : v) FieldTraits<T>::Label(e, name);
+    }
+};
+
+}  // namespace town

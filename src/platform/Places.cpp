@@ -1,0 +1,185 @@
+#include "platform/Places.h"
+
+#include <fstream>
+
+#include "platform/DesignData.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+#include "platform/Trace.h"
+#include "platform/World.h"
+
+namespace town {
+
+Status Places::LoadRegistry(const std::filesystem::path& dataRoot) {
+    dataRoot_ = dataRoot;
+    auto file = dataRoot / "places.json";
+    std::ifstream in(file);
+    if (!in) return Error{file.string() + ": cannot be opened"};
+    Json doc;
+    try {
+        doc = Json::parse(in);
+    } catch (const std::exception& e) {
+        return Error{file.string() + ": not valid JSON: " + e.what()};
+    }
+    if (!doc.is_object() || !doc.contains("places") || !doc["places"].is_array())
+        return Error{file.string() + ": expected {\"places\": [...]}"};
+    places_.clear();
+    int index = 0;
+    for (const Json& e : doc["places"]) {
+        std::string where = file.string() + ": places[" + std::to_string(index) + "]";
+        if (!e.is_object() || !e.contains("name") || !e["name"].is_string() ||
+            !e.contains("file") || !e["file"].is_string())
+            return Error{where + ": needs a \"name\" and a \"file\""};
+        PlaceInfo info{e["name"].get<std::string>(), index,
+                       dataRoot / e["file"].get<std::string>()};
+        if (Find(info.name)) return Error{where + ": the name \"" + info.name + "\" is used twice"};
+        if (!std::filesystem::exists(info.file))
+            return Error{where + ": the file " + info.file.string() + " does not exist"};
+        places_.push_back(std::move(info));
+        ++index;
+    }
+    return {};
+}
+
+void Places::AddPlace(PlaceInfo info) {
+    if (info.buildIndex < 0) info.buildIndex = static_cast<int>(places_.size());
+    places_.push_back(std::move(info));
+}
+
+const PlaceInfo* Places::Find(std::string_view name) const {
+    for (const auto& p : places_)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+const PlaceInfo* Places::Find(int buildIndex) const {
+    for (const auto& p : places_)
+        if (p.buildIndex == buildIndex) return &p;
+    return nullptr;
+}
+
+void Places::Load(std::string_view name) {
+    const PlaceInfo* p = Find(name);
+    if (!p) {
+        Log::Error("Place \"" + std::string(name) +
+                   "\" cannot be loaded: it is not in places.json");
+        return;
+    }
+    pending_ = *p;
+}
+
+void Places::Load(int buildIndex) {
+    const PlaceInfo* p = Find(buildIndex);
+    if (!p) {
+        Log::Error("Place with build index " + std::to_string(buildIndex) +
+                   " cannot be loaded: it is not in places.json");
+        return;
+    }
+    pending_ = *p;
+}
+
+std::shared_ptr<PlaceLoad> Places::LoadAsync(std::string_view name) {
+    auto op = std::make_shared<PlaceLoad>();
+    const PlaceInfo* p = Find(name);
+    if (!p) {
+        Log::Error("Place \"" + std::string(name) +
+                   "\" cannot be loaded: it is not in places.json");
+        op->done_ = true;  // nothing will happen; callers waiting on it are let go
+        return op;
+    }
+    op->place = *p;
+    op->framesLeft = 6;  // a fixed number of frames keeps runs repeatable
+    loads_.push_back(op);
+    return op;
+}
+
+std::shared_ptr<PlaceLoad> Places::LoadAsync(int buildIndex) {
+    const PlaceInfo* p = Find(buildIndex);
+    if (!p) {
+        Log::Error("Place with build index " + std::to_string(buildIndex) +
+                   " cannot be loaded: it is not in places.json");
+        auto op = std::make_shared<PlaceLoad>();
+        op->done_ = true;
+        return op;
+    }
+    return LoadAsync(p->name);
+}
+
+std::shared_ptr<PlaceLoad> Places::UnloadUnusedAssets() {
+    auto op = std::make_shared<PlaceLoad>();
+    op->framesLeft = 1;
+    unloads_.push_back(op);
+    return op;
+}
+
+const std::string& Places::activeName() const {
+    return world_.place().name;
+}
+int Places::activeIndex() const {
+    return world_.place().buildIndex;
+}
+
+void Places::Tick() {
+    for (auto& u : unloads_)
+        if (--u->framesLeft <= 0) {
+            u->progress_ = 1;
+            u->done_ = true;
+        }
+    std::erase_if(unloads_, [](auto& u) { return u->done_; });
+    for (auto& l : loads_) {
+        if (l->framesLeft > 0) {
+            --l->framesLeft;
+            l->progress_ = 0.9f * (1.0f - static_cast<float>(l->framesLeft) / 6.0f);
+        }
+        // Loaded as far as it goes without activation; activation waits for the caller.
+        if (l->framesLeft == 0 && l->allowSceneActivation && !pending_) pending_ = l->place;
+    }
+}
+
+Status Places::LoadNow(const PlaceInfo& place) {
+    // The new place is built beside the old one, without waking it; only when the whole
+    // file has loaded does the old place go and the new one start.
+    std::vector<GameObject*> old = world_.place().roots;
+    Result<std::vector<GameObject*>> built = DesignData::BuildPlaceObjects(world_, place.file);
+    if (!built) return built.error();
+    world_.UnloadPlace(old, place.name, place.buildIndex);
+    world_.EndBatch(*built);
+    Trace::Emit("place", {{"name", place.name}, {"index", place.buildIndex}});
+    if (onPlaceLoaded) onPlaceLoaded(place);
+    return {};
+}
+
+void Places::ApplyPending() {
+    if (!pending_) return;
+    PlaceInfo place = *pending_;
+    pending_.reset();
+    Status s = LoadNow(place);
+    if (!s) Log::Error("Place \"" + place.name + "\" failed to load: " + s.error().message);
+    for (auto& l : loads_)
+        if (l->place.name == place.name && l->framesLeft == 0 && l->allowSceneActivation) {
+            l->progress_ = 1;
+            l->done_ = true;
+        }
+    std::erase_if(loads_, [](auto& l) { return l->done_; });
+}
+
+void SceneManager::LoadScene(std::string_view name) {
+    World::Current().places().Load(name);
+}
+void SceneManager::LoadScene(int buildIndex) {
+    World::Current().places().Load(buildIndex);
+}
+std::shared_ptr<PlaceLoad> SceneManager::LoadSceneAsync(std::string_view name) {
+    return World::Current().places().LoadAsync(name);
+}
+std::shared_ptr<PlaceLoad> SceneManager::LoadSceneAsync(int buildIndex) {
+    return World::Current().places().LoadAsync(buildIndex);
+}
+std::string SceneManager::GetActiveSceneName() {
+    return World::Current().places().activeName();
+}
+int SceneManager::GetActiveSceneBuildIndex() {
+    return World::Current().places().activeIndex();
+}
+
+}  // namespace town

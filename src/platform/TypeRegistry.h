@@ -1,0 +1,171 @@
+// Names to operations: every component type registers, once, its type name, its design-data
+// fields and its operations callable by name (with no argument or one). Design-data loading,
+// copies of templates, the trace's object dumps, delayed calls, messages, button listeners
+// and animation events all go through this table.
+//
+//   class Door : public Component {
+//       TOWN_COMPONENT(Door, Component)
+//   public:
+//       static void Describe(ClassBuilder<Door>& c) {
+//           c.Field("openSprite", &Door::openSprite).Op("Toggle", &Door::Toggle);
+//       }
+//       Sprite openSprite;
+//       void Toggle();
+//   };
+//   TOWN_REGISTER(Door)   // in door's .cpp, at namespace scope
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Field.h"
+#include "platform/Value.h"
+
+namespace town {
+
+class Component;
+
+struct FieldInfo {
+    std::string name;
+    std::string typeName;
+    std::function<Status(Component*, const Json&, FieldContext&)> load;
+    std::function<Json(const Component*)> save;
+    std::function<void(Component*, const Component*, const RemapTable&)> copy;
+    std::function<void(Component*)> label;  // only for fields that hold references
+};
+
+struct OpInfo {
+    std::string name;
+    ValueType argument = ValueType::None;
+    std::function<void(Component*, const Value&)> call;
+};
+
+struct TypeInfo {
+    std::string name;
+    const TypeInfo* base = nullptr;
+    std::function<Component*()> create;  // empty for abstract types
+    std::vector<FieldInfo> fields;
+    std::vector<OpInfo> ops;
+    // Checks run after design data fills a component; an error names what is wrong.
+    std::vector<std::function<Status(const Component*)>> validators;
+
+    const FieldInfo* FindField(std::string_view field) const;  // this type, then its bases
+    const OpInfo* FindOp(std::string_view op) const;
+    bool IsA(const TypeInfo& other) const;
+    // Fields of the bases first, then this type's, in declared order.
+    std::vector<const FieldInfo*> AllFields() const;
+};
+
+class TypeRegistry {
+  public:
+    static void Add(TypeInfo* type);
+    static const TypeInfo* Find(std::string_view name);
+    static std::vector<const TypeInfo*> All();
+};
+
+template <class T>
+class ClassBuilder {
+  public:
+    explicit ClassBuilder(TypeInfo& info) : info_(info) {}
+
+    template <class F>
+    ClassBuilder& Field(const char* name, F T::*member) {
+        FieldInfo f;
+        f.name = name;
+        f.typeName = FieldTraits<F>::Name();
+        f.load = [member, name](Component* c, const Json& j, FieldContext& ctx) {
+            F& field = static_cast<T*>(c)->*member;
+            Status s = FieldTraits<F>::Load(field, j, ctx);
+            if constexpr (FieldTraits<F>::kHoldsReference) FieldTraits<F>::Label(field, name);
+            return s;
+        };
+        f.save = [member](const Component* c) {
+            return FieldTraits<F>::Save(static_cast<const T*>(c)->*member);
+        };
+        f.copy = [member](Component* dst, const Component* src, const RemapTable& map) {
+            FieldTraits<F>::Copy(static_cast<T*>(dst)->*member, static_cast<const T*>(src)->*member,
+                                 map);
+        };
+        if constexpr (FieldTraits<F>::kHoldsReference) {
+            f.label = [member, name](Component* c) {
+                FieldTraits<F>::Label(static_cast<T*>(c)->*member, name);
+            };
+        }
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    ClassBuilder& Op(const char* name, void (T::*fn)()) {
+        info_.ops.push_back({name, ValueType::None,
+                             [fn](Component* c, const Value&) { (static_cast<T*>(c)->*fn)(); }});
+        return *this;
+    }
+    template <class A>
+    ClassBuilder& Op(const char* name, void (T::*fn)(A)) {
+        using Arg = std::remove_cvref_t<A>;
+        ValueType type;
+        if constexpr (std::is_same_v<Arg, int>)
+            type = ValueType::Int;
+        else if constexpr (std::is_same_v<Arg, float>)
+            type = ValueType::Float;
+        else if constexpr (std::is_same_v<Arg, bool>)
+            type = ValueType::Bool;
+        else if constexpr (std::is_same_v<Arg, std::string>)
+            type = ValueType::String;
+        else if constexpr (std::is_same_v<Arg, GameObject*>)
+            type = ValueType::Object;
+        else
+            static_assert(sizeof(Arg) == 0, "operations take int, float, bool, text or object");
+        info_.ops.push_back({name, type, [fn](Component* c, const Value& v) {
+                                 T* self = static_cast<T*>(c);
+                                 if constexpr (std::is_same_v<Arg, int>)
+                                     (self->*fn)(v.i);
+                                 else if constexpr (std::is_same_v<Arg, float>)
+                                     (self->*fn)(v.f);
+                                 else if constexpr (std::is_same_v<Arg, bool>)
+                                     (self->*fn)(v.b);
+                                 else if constexpr (std::is_same_v<Arg, std::string>)
+                                     (self->*fn)(v.s);
+                                 else
+                                     (self->*fn)(v.object.Get());
+                             }});
+        return *this;
+    }
+
+    // A design-data check for this type, run after its fields are loaded.
+    ClassBuilder& Validate(std::function<Status(const T&)> check) {
+        info_.validators.push_back([check = std::move(check)](const Component* c) {
+            return check(*static_cast<const T*>(c));
+        });
+        return *this;
+    }
+
+  private:
+    TypeInfo& info_;
+};
+
+namespace detail {
+template <class T>
+TypeInfo* MakeType(const char* name) {
+    auto* info = new TypeInfo;  // lives for the whole run, like the type itself
+    info->name = name;
+    if constexpr (!std::is_same_v<T, Component>) info->base = &T::Super::StaticType();
+    if constexpr (!std::is_abstract_v<T>)
+        info->create = [] { return static_cast<Component*>(new T); };
+    ClassBuilder<T> builder(*info);
+    if constexpr (requires { T::Describe(builder); }) T::Describe(builder);
+    TypeRegistry::Add(info);
+    return info;
+}
+}  // namespace detail
+
+#define TOWN_REGISTER(Type)                                                          \
+    const ::town::TypeInfo& Type::StaticType() {                                     \
+        static const ::town::TypeInfo* info = ::town::detail::MakeType<Type>(#Type); \
+        return *info;                                                                \
+    }                                                                                \
+    [[maybe_unused]] static const bool kRegistered##Type = (Type::StaticType(), true);
+
+}  // namespace town
