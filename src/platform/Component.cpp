@@ -46,6 +46,13 @@ void Component::StopAllRoutines() {
     World::Current().scheduler().StopAll(this);
 }
 
+Json Component::DumpState() const {
+    Json out = Json::object();
+    out["enabled"] = enabled_;
+    for (const FieldInfo* f : GetType().AllFields()) out[f->name] = f->save(this);
+    return out;
+}
+
 void Component::ListenToTransform(bool on) {
     if (on == listening_) return;
     listening_ = on;

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "platform/GameObject.h"
+#include "platform/Json.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/Value.h"
@@ -86,6 +87,10 @@ class Component : public EngineObject {
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
+
+    // The state written by the trace's object dump: by default every described field.
+    // Engine components add what they compute (a body's velocity, a clip's playing).
+    virtual Json DumpState() const;
 
     // Lifecycle callbacks (see the order above).
     virtual void Awake() {}

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -217,6 +218,85 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : BasicTraits<E> {
         size_t i = static_cast<size_t>(v);
         return i < std::size(EnumNames<E>::names) ? Json(EnumNames<E>::names[i])
                                                   : Json(static_cast<int>(i));
+    }
+};
+
+// Records: plain structs filled from a JSON object, declared with a static Describe:
+//   struct Listener {
+//       Ref<GameObject> target; std::string op;
+//       static void Describe(RecordBuilder<Listener>& r) { r.Field("target", &Listener::target)...; }
+//   };
+template <class R>
+class RecordBuilder {
+public:
+    struct Entry {
+        std::string name;
+        std::function<Status(R&, const Json&, FieldContext&)> load;
+        std::function<Json(const R&)> save;
+        std::function<void(R&, const R&, const RemapTable&)> copy;
+        std::function<void(R&, const char*)> label;
+    };
+    template <class F>
+    RecordBuilder& Field(const char* name, F R::*member) {
+        Entry e;
+        e.name = name;
+        e.load = [member](R& r, const Json& j, FieldContext& c) { return FieldTraits<F>::Load(r.*member, j, c); };
+        e.save = [member](const R& r) { return FieldTraits<F>::Save(r.*member); };
+        e.copy = [member](R& d, const R& s, const RemapTable& m) { FieldTraits<F>::Copy(d.*member, s.*member, m); };
+        e.label = [member](R& r, const char* n) { FieldTraits<F>::Label(r.*member, n); };
+        entries.push_back(std::move(e));
+        return *this;
+    }
+    std::vector<Entry> entries;
+};
+
+template <class R>
+concept DescribedRecord = requires(RecordBuilder<R>& b) { R::Describe(b); } && !std::is_base_of_v<EngineObject, R>;
+
+template <DescribedRecord R>
+struct FieldTraits<R> {
+    static constexpr bool kHoldsReference = true;  // conservatively: it may hold references
+    static const auto& Entries() {
+        static const RecordBuilder<R> b = [] {
+            RecordBuilder<R> r;
+            R::Describe(r);
+            return r;
+        }();
+        return b.entries;
+    }
+    static const char* Name() { return "record"; }
+    static Status Load(R& v, const Json& j, FieldContext& ctx) {
+        if (!j.is_object()) return Error{"expected an object, got " + JsonPreview(j)};
+        R out{};
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const auto* e = Find(it.key());
+            if (!e) {
+                if (it.key().starts_with("//") || it.key().starts_with("_")) continue;
+                return Error{"unknown field \"" + it.key() + "\""};
+            }
+            Status s = e->load(out, it.value(), ctx);
+            if (!s) return Error{it.key() + ": " + s.error().message};
+        }
+        v = std::move(out);
+        return {};
+    }
+    static Json Save(const R& v) {
+        Json o = Json::object();
+        for (const auto& e : Entries()) o[e.name] = e.save(v);
+        return o;
+    }
+    static void Copy(R& dst, const R& src, const RemapTable& map) {
+        for (const auto& e : Entries()) e.copy(dst, src, map);
+    }
+    static void Label(R& v, const char* name) {
+        for (const auto& e : Entries()) e.label(v, name);
+    }
+
+private:
+    static const typename RecordBuilder<R>::Entry* Find(const std::string& key) {
+        for (const auto& e : Entries())
+            if (e.name == key) return &e;
+        return nullptr;
     }
 };
 

@@ -1,0 +1,5 @@
+#include "platform/Graphic.h"
+
+namespace town {
+TOWN_REGISTER(Graphic)
+}
