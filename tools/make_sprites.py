@@ -446,6 +446,7 @@ def figure_anchors(s, b, hy, sy, tbot, sitting=False):
         "glasses": to_anchor(s, b.cx, hy + b.eye_dy),
         "hat": to_anchor(s, b.cx, hy - b.hr * 0.7),
         "arm": to_anchor(s, ax, ay),
+        "arm_up": to_anchor(s, ax, ay - b.alen * 0.35),
         "hand": to_anchor(s, hand_x, hand_y),
         "dress": to_anchor(s, b.cx, dress_centre_y(b, sitting)),
         "head": to_anchor(s, b.cx, hy),
@@ -483,10 +484,8 @@ def char_overlays(key, b):
         hx, hy = pts[-1]
         s.circle(hx, hy, b.aw * 0.62, p["skin"], sw=b.sw)
         shoulder_cap(s, b, pts[0][0], pts[0][1])
-        extra = {}
-        if pose == "up":
-            extra["note"] = "shoulder is %.1f px lower than in the other arm poses" % (b.alen * 0.35)
-        put("char_%s_arm_%s" % (key, pose), s, **extra)
+        note = "goes at the figure's 'arm_up' anchor" if pose == "up" else "goes at the figure's 'arm' anchor"
+        put("char_%s_arm_%s" % (key, pose), s, note=note)
     # the head sleeping in a bed
     s = Svg(math.ceil(b.hr * 2.8), math.ceil(b.hr * 2.8), b.sw)
     draw_head(s, b, s.w / 2.0, s.h / 2.0 + b.hr * 0.1, eyes="closed")
