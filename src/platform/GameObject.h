@@ -21,12 +21,20 @@ struct TypeInfo;
 struct Scene;
 
 class GameObject final : public EngineObject {
+    // The fields read every frame come first, beside the transform, so that a frame over
+    // many objects touches as few cache lines as it can.
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool isTemplate_ = false;
+    bool destroyPending_ = false;
+    int transformListeners_ = 0;  // components that follow this object's moves (bodies)
+
   public:
     static const char* StaticTypeName() { return "GameObject"; }
 
+    Transform transform{this};
     std::string name;
     std::string tag = "Untagged";
-    Transform transform{this};
 
     // Creates an active object at the root of the active place.
     static GameObject* Create(std::string_view name, GameObject* parent = nullptr);
@@ -121,11 +129,6 @@ class GameObject final : public EngineObject {
 
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_ = nullptr;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = false;
-    bool isTemplate_ = false;
-    bool destroyPending_ = false;
-    int transformListeners_ = 0;  // components that follow this object's moves (bodies)
 };
 
 // Copies `original` with all its children and components; references inside the copy point

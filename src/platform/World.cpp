@@ -297,9 +297,9 @@ void World::RunStarts() {
             c->started_ = true;
             Guard(c, "Start", [&] { c->Start(); });
             if (!r.Get()) continue;
-            if (c->wantsUpdate_) updateList_.push_back({c, c->id()});
-            if (c->wantsFixedUpdate_) fixedList_.push_back({c, c->id()});
-            if (c->wantsLateUpdate_) lateList_.push_back({c, c->id()});
+            if (c->wantsUpdate_) updateList_.push_back({c, c->owner_, c->id()});
+            if (c->wantsFixedUpdate_) fixedList_.push_back({c, c->owner_, c->id()});
+            if (c->wantsLateUpdate_) lateList_.push_back({c, c->owner_, c->id()});
         }
     }
 }
@@ -311,6 +311,13 @@ void World::CallEach(std::vector<Entry>& list, bool Component::*wants, void (Com
     size_t n = list.size();
     bool holes = false;
     for (size_t i = 0; i < n; ++i) {
+        // Large places do not fit the cache: fetch the components a few entries ahead.
+        if (i + 8 < n && list[i + 8].c) {
+            __builtin_prefetch(list[i + 8].c);
+            __builtin_prefetch(list[i + 8].owner);
+            __builtin_prefetch(reinterpret_cast<const char*>(list[i + 8].owner) + 64);
+            __builtin_prefetch(&slots_[list[i + 8].id.index]);
+        }
         Entry& e = list[i];
         if (!e.c || Resolve(e.id) != e.c) {
             e.c = nullptr;

@@ -174,6 +174,7 @@ class World {
     // Per-frame call lists hold the id beside the pointer so freed entries are recognised.
     struct Entry {
         Component* c;
+        GameObject* owner;  // only used to fetch it early
         ObjectId id;
     };
     void CallEach(std::vector<Entry>& list, bool Component::*wants, void (Component::*fn)(),
