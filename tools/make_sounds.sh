@@ -38,13 +38,13 @@ SOX=(sox -R -D)
 # gen FILE LENGTH TYPE [FREQ] [EFFECTS...]: synthesise one part. Noise types take no
 # frequency. The part starts at half volume so that filters have room before clipping.
 gen() {
-    local out="$1" len="$2" spec=("$3")
+    local out="$1" len="$2" tone=("$3")
     shift 3
-    case "${spec[0]}" in
+    case "${tone[0]}" in
         *noise) ;;
-        *) spec+=("$1"); shift ;;
+        *) tone+=("$1"); shift ;;
     esac
-    "${SOX[@]}" -n -r $SR -c 1 -b 16 "$TMP/$out.wav" synth "$len" "${spec[@]}" vol 0.5 "$@"
+    "${SOX[@]}" -n -r $SR -c 1 -b 16 "$TMP/$out.wav" synth "$len" "${tone[@]}" vol 0.5 "$@"
 }
 
 # fx IN OUT EFFECTS...: apply effects to a part
