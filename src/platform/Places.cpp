@@ -105,6 +105,19 @@ std::shared_ptr<PlaceLoad> Places::LoadAsync(int buildIndex) {
     return LoadAsync(p->name);
 }
 
+std::shared_ptr<PlaceLoad> Places::UnloadAsync(std::string_view name) {
+    if (!Find(name))
+        Log::Warning("Unload of place \"" + std::string(name) + "\": it is not in places.json");
+    return UnloadUnusedAssets();
+}
+
+std::shared_ptr<PlaceLoad> Places::UnloadAsync(int buildIndex) {
+    if (!Find(buildIndex))
+        Log::Warning("Unload of place " + std::to_string(buildIndex) +
+                     ": it is not in places.json");
+    return UnloadUnusedAssets();
+}
+
 std::shared_ptr<PlaceLoad> Places::UnloadUnusedAssets() {
     auto op = std::make_shared<PlaceLoad>();
     op->framesLeft = 1;
@@ -174,6 +187,15 @@ std::shared_ptr<PlaceLoad> SceneManager::LoadSceneAsync(std::string_view name) {
 }
 std::shared_ptr<PlaceLoad> SceneManager::LoadSceneAsync(int buildIndex) {
     return World::Current().places().LoadAsync(buildIndex);
+}
+std::shared_ptr<PlaceLoad> SceneManager::UnloadSceneAsync(std::string_view name) {
+    return World::Current().places().UnloadAsync(name);
+}
+std::shared_ptr<PlaceLoad> SceneManager::UnloadSceneAsync(int buildIndex) {
+    return World::Current().places().UnloadAsync(buildIndex);
+}
+std::shared_ptr<PlaceLoad> SceneManager::UnloadUnusedAssets() {
+    return World::Current().places().UnloadUnusedAssets();
 }
 std::string SceneManager::GetActiveSceneName() {
     return World::Current().places().activeName();

@@ -59,6 +59,11 @@ class Places {
     // Loads over a few frames; activation waits for allowSceneActivation.
     std::shared_ptr<PlaceLoad> LoadAsync(std::string_view name);
     std::shared_ptr<PlaceLoad> LoadAsync(int buildIndex);
+    // Asks to unload a place by name or index. Only one place is loaded at a time, so a
+    // request for the active place or for one still waiting to activate changes nothing;
+    // the returned operation is done a frame later either way.
+    std::shared_ptr<PlaceLoad> UnloadAsync(std::string_view name);
+    std::shared_ptr<PlaceLoad> UnloadAsync(int buildIndex);
     // Releases assets no place uses; the returned operation is done a frame later.
     std::shared_ptr<PlaceLoad> UnloadUnusedAssets();
 
@@ -93,6 +98,9 @@ struct SceneManager {
     static void LoadScene(int buildIndex);
     static std::shared_ptr<PlaceLoad> LoadSceneAsync(std::string_view name);
     static std::shared_ptr<PlaceLoad> LoadSceneAsync(int buildIndex);
+    static std::shared_ptr<PlaceLoad> UnloadSceneAsync(std::string_view name);
+    static std::shared_ptr<PlaceLoad> UnloadSceneAsync(int buildIndex);
+    static std::shared_ptr<PlaceLoad> UnloadUnusedAssets();
     static std::string GetActiveSceneName();
     static int GetActiveSceneBuildIndex();
 };
