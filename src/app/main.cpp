@@ -1,2 +1,6 @@
-// The program `town`. The real runner is being built; for now it only starts and stops.
-int main() { return 0; }
+// The program `town`: see app/App.h.
+#include "app/App.h"
+
+int main(int argc, char** argv) {
+    return town::App::Main(argc, argv);
+}

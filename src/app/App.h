@@ -1,0 +1,48 @@
+// The program `town`: the command line, start-up, and the frame loop of the window and of
+// the headless runner.
+//
+//   town [--headless] [--place NAME|INDEX] [--script FILE] [--trace FILE|-]
+//        [--data-dir DIR] [--seed N] [--settings FILE] [--seconds S] [--screenshot FILE]
+//
+// Design data is read from data/ of the source tree the program was built from, or from
+// the folder named by the environment variable TOWN_DATA.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Result.h"
+
+namespace town {
+
+struct AppOptions {
+    bool headless = false;
+    std::string place;  // name or build index; empty: build index 0
+    std::string script;
+    std::string trace;
+    std::string dataDir;
+    std::optional<uint64_t> seed;
+    std::string settings;
+    std::optional<double> seconds;
+    std::string screenshot;
+};
+
+class App {
+  public:
+    // Runs the program; returns the exit status.
+    static int Main(int argc, char** argv);
+
+    // Reads the command line. `exitNow` is set when the program should end at once with
+    // that status (--help printed, or the error already written to stderr).
+    static std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitNow);
+
+    // Runs with parsed options; returns the exit status.
+    static int Run(const AppOptions& options);
+
+    // Where design data is: $TOWN_DATA, else data/ of the source tree.
+    static std::string DataRoot();
+};
+
+}  // namespace town

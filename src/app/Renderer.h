@@ -1,0 +1,90 @@
+// Draws the world through the place's camera, back to front in the stacking order of
+// DrawOrder: sprites (sprite renderers and the toolkit's sprites), interface images (colour,
+// alpha, filled part), text labels, particles, and the device's toast on top of everything.
+//
+// Pictures are loaded from their files the first time they are drawn and kept as textures
+// at their catalogue size, so start-up loads nothing and a place pays only for what it shows.
+// Text is set in DejaVu Sans; label textures are kept while they are drawn every frame.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "platform/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace town {
+
+class World;
+class Camera;
+class Component;
+struct SpriteData;
+class Transform;
+
+class Renderer {
+  public:
+    // `width` x `height` is the logical screen the camera maps onto.
+    Renderer(SDL_Renderer* renderer, int width, int height);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws one frame of `world` into the renderer's current target.
+    void Draw(World& world);
+
+    // The font file; DejaVu Sans from the system's fonts unless TOWN_FONT names another.
+    static std::filesystem::path FontFile();
+
+    // Sprites whose picture could not be loaded (drawn as plain coloured boxes).
+    int missingPictures() const { return missing_; }
+
+  private:
+    struct TextKey {
+        std::string text;
+        int size;
+        int wrap;
+        bool operator<(const TextKey& o) const {
+            return std::tie(text, size, wrap) < std::tie(o.text, o.size, o.wrap);
+        }
+    };
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        bool used = false;
+    };
+
+    SDL_Texture* SpriteTexture(const SpriteData* sprite);
+    TTF_Font* Font(int pixels);
+    TextTexture* TextFor(const std::string& text, int pixels, int wrap);
+    // The part of a picture drawn on a quad, as fractions (v counts down from the top).
+    struct UvRect {
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    };
+    // Draws a picture (or a plain colour without one) on the world quad with corners
+    // bottom-left, bottom-right, top-right, top-left.
+    void DrawQuad(const Vec2 world[4], SDL_Texture* texture, const UvRect& uv, bool flipX,
+                  Color color);
+    void DrawSprite(const Transform& t, const SpriteData* sprite, bool flipX, Color color);
+    void DrawComponent(Component& c);
+    void DrawText(Component& c);
+    void DrawParticles(Component& c);
+    void DrawToast();
+
+    SDL_Renderer* renderer_;
+    int width_, height_;
+    const Camera* camera_ = nullptr;
+    std::unordered_map<const SpriteData*, SDL_Texture*> sprites_;
+    std::map<int, TTF_Font*> fonts_;
+    std::map<TextKey, TextTexture> texts_;
+    bool ttfStarted_ = false;
+    bool fontFailed_ = false;
+    int missing_ = 0;
+};
+
+}  // namespace town
