@@ -1,0 +1,5 @@
+#include "platform/Canvas.h"
+
+namespace town {
+TOWN_REGISTER(Canvas)
+}

@@ -1,0 +1,156 @@
+#include "platform/PointerInput.h"
+
+#include <optional>
+#include <unordered_map>
+
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Collider2D.h"
+#include "platform/DrawOrder.h"
+#include "platform/Input.h"
+#include "platform/Physics2D.h"
+#include "platform/ScrollRect.h"
+#include "platform/UiImage.h"
+#include "platform/World.h"
+
+namespace town {
+
+TOWN_SYSTEM(PointerInput, 20)
+
+PointerInput::PointerInput(World& world) : world_(world) {
+    // Input is stamped with this world's frames; a new world starts with nothing held.
+    Input::Reset();
+}
+
+Button* PointerInput::ButtonAt(World& world, Vec2 p) {
+    Button* best = nullptr;
+    DrawKey bestKey, coverKey;
+    bool covered = false;
+    DrawOrder::Walk(world, [&](GameObject& o, const DrawOrder::Place& place) {
+        if (!place.canvasEnabled || !RectContainsPoint(o.transform, p)) return;
+        DrawKey key{place.canvasOrder, place.sequence};
+        for (auto& c : o.components()) {
+            if (auto* b = dynamic_cast<Button*>(c.get())) {
+                if (b->IsClickable() && (!best || bestKey < key)) {
+                    best = b;
+                    bestKey = key;
+                }
+            } else if (auto* img = dynamic_cast<Image*>(c.get())) {
+                if (img->enabled() && img->raycastTarget && !o.GetComponentInParent<Button>() &&
+                    (!covered || coverKey < key)) {
+                    covered = true;
+                    coverKey = key;
+                }
+            }
+        }
+    });
+    if (best && covered && bestKey < coverKey) return nullptr;
+    return best;
+}
+
+ScrollRect* PointerInput::ScrollRectAt(World& world, Vec2 p) {
+    ScrollRect* best = nullptr;
+    DrawOrder::Walk(world, [&](GameObject& o, const DrawOrder::Place& place) {
+        if (!place.canvasEnabled || !RectContainsPoint(o.transform, p)) return;
+        if (auto* s = o.GetComponent<ScrollRect>(); s && s->enabled()) best = s;  // later wins
+    });
+    return best;
+}
+
+GameObject* PointerInput::ColliderObjectAt(World& world, Vec2 p) {
+    std::unordered_map<const GameObject*, std::optional<DrawKey>> candidates;
+    for (Collider2D* c : Physics2D::OverlapPointAll(p))
+        if (c && c->isActiveAndEnabled()) candidates.emplace(c->gameObject(), std::nullopt);
+    if (candidates.empty()) return nullptr;
+    GameObject* best = nullptr;
+    DrawKey bestKey;
+    DrawOrder::Walk(world, [&](GameObject& o, const DrawOrder::Place& place) {
+        if (!candidates.contains(&o)) return;
+        // A drawn object stacks by what draws it; a bare collider by its canvas.
+        DrawKey key{place.canvasOrder, place.sequence};
+        for (auto& c : o.components()) {
+            int order = 0;
+            if (DrawOrder::SortingOrderOf(*c, place, order)) {
+                key.sortingOrder = order;
+                break;
+            }
+        }
+        if (!best || bestKey < key) {
+            best = &o;
+            bestKey = key;
+        }
+    });
+    return best;
+}
+
+void PointerInput::Send(GameObject* target, Event event) {
+    if (!target || !target->activeInHierarchy()) return;
+    static constexpr const char* kNames[] = {"OnMouseDown", "OnMouseDrag", "OnMouseUp"};
+    // A handler may add or remove components: call a checked copy of the list.
+    std::vector<Ref<Component>> receivers;
+    for (auto& c : target->components()) receivers.emplace_back(c.get());
+    for (const Ref<Component>& r : receivers) {
+        Component* c = r.Get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        world_.Guard(c, kNames[static_cast<int>(event)], [&] {
+            switch (event) {
+                case Event::Down:
+                    c->OnMouseDown();
+                    break;
+                case Event::Drag:
+                    c->OnMouseDrag();
+                    break;
+                case Event::Up:
+                    c->OnMouseUp();
+                    break;
+            }
+        });
+    }
+}
+
+void PointerInput::PreUpdate() {
+    bool pressed = Input::GetMouseButtonDown(0);
+    bool released = Input::GetMouseButtonUp(0);
+    bool held = Input::GetMouseButton(0);
+    if (!pressed && !released && !held) return;
+    Camera* camera = Camera::main();
+    if (!camera) return;
+    Vec2 pixels = Input::mousePosition();
+    Vec2 p = camera->ScreenToWorldPoint(pixels);
+
+    if (pressed) {
+        mouseTarget_ = ColliderObjectAt(world_, p);
+        Send(mouseTarget_.Get(), Event::Down);
+        pressedButton_ = ButtonAt(world_, p);
+        // A scroll view drags only from its own window and the buttons inside it.
+        ScrollRect* scroll = ScrollRectAt(world_, p);
+        if (scroll && pressedButton_ &&
+            !pressedButton_->transform()->IsChildOf(scroll->transform()))
+            scroll = nullptr;
+        scroll_ = scroll;
+        pressPixels_ = pixels;
+        lastWorld_ = p;
+        tapCancelled_ = false;
+    } else if (held) {
+        Send(mouseTarget_.Get(), Event::Drag);
+        if (ScrollRect* s = scroll_.Get(); s && s->isActiveAndEnabled()) {
+            s->ScrollBy(p - lastWorld_);
+            if ((s->horizontal || s->vertical) && pressedButton_ &&
+                Vec2::Distance(pixels, pressPixels_) > kDragThreshold)
+                tapCancelled_ = true;
+        }
+        lastWorld_ = p;
+    }
+
+    if (released) {
+        Send(mouseTarget_.Get(), Event::Up);
+        Button* pressedButton = pressedButton_.Get();
+        if (pressedButton && !tapCancelled_ && ButtonAt(world_, p) == pressedButton)
+            pressedButton->Click();
+        mouseTarget_ = nullptr;
+        pressedButton_ = nullptr;
+        scroll_ = nullptr;
+    }
+}
+
+}  // namespace town

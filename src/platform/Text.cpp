@@ -1,0 +1,5 @@
+#include "platform/Text.h"
+
+namespace town {
+TOWN_REGISTER(Text)
+}

@@ -1,0 +1,43 @@
+#include "platform/UiImage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace town {
+
+TOWN_REGISTER(Image)
+
+void Image::Describe(ClassBuilder<Image>& c) {
+    c.Field("sprite", &Image::sprite)
+        .Field("type", &Image::type)
+        .Field("fillMethod", &Image::fillMethod)
+        .Field("fillAmount", &Image::fillAmount_)
+        .Field("preserveAspect", &Image::preserveAspect)
+        .Field("raycastTarget", &Image::raycastTarget);
+    c.Validate([](const Image& i) -> Status {
+        if (!(i.fillAmount_ >= 0 && i.fillAmount_ <= 1))
+            return Error{"fillAmount: must lie between 0 and 1, got " +
+                         std::to_string(i.fillAmount_)};
+        return {};
+    });
+}
+
+void Image::SetNativeSize() {
+    if (!sprite) return;
+    Transform* t = transform();
+    t->isRect = true;
+    t->sizeDelta = {static_cast<float>(sprite.data()->width) / kPixelsPerUnit,
+                    static_cast<float>(sprite.data()->height) / kPixelsPerUnit};
+}
+
+void Image::SetFillAmount(float f) {
+    fillAmount_ = std::isnan(f) ? 0.0f : std::clamp(f, 0.0f, 1.0f);
+}
+
+Json Image::DumpState() const {
+    Json out = Graphic::DumpState();
+    out["fill"] = fillAmount_;
+    return out;
+}
+
+}  // namespace town
