@@ -8,7 +8,9 @@
 #include "app/ObjectRef.h"
 #include "app/TraceOutput.h"
 #include "platform/AdFill.h"
+#include "platform/Collider2D.h"
 #include "platform/Component.h"
+#include "platform/DrawOrder.h"
 #include "platform/GameObject.h"
 #include "platform/Json.h"
 #include "platform/Network.h"
@@ -173,6 +175,17 @@ Result<ScriptCommand> ParseLine(const std::vector<std::string>& w, const std::st
     return c;
 }
 
+// Where a finger aims at an object: the middle of its collider, else of its rect, else its
+// origin (a sprite's pivot need not be its middle; a collider may be offset).
+Vec2 AimPoint(const GameObject& o) {
+    if (auto* collider = o.GetComponent<Collider2D>()) return collider->GetBounds().center();
+    if (o.transform.isRect) {
+        Rect r = WorldRect(o.transform);
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    return o.transform.GetPosition().xy();
+}
+
 std::string Where(int line) {
     return "script:" + std::to_string(line) + ": ";
 }
@@ -246,7 +259,7 @@ Result<Vec2> ScriptRunner::TargetPixels(const ScriptTarget& t) {
     if (!t.isPoint) {
         auto o = ObjectRef::Resolve(t.ref);
         if (!o) return o.error();
-        world = (*o)->transform.GetPosition().xy();
+        world = AimPoint(**o);
     }
     return host_.WorldToScreen(world);
 }
@@ -273,7 +286,7 @@ Status ScriptRunner::Click(const ScriptCommand& c) {
     if (!found)
         return Error{"no active button calls " + c.type + "." + c.op +
                      (c.hasArg ? " with " + c.arg : std::string())};
-    auto px = host_.WorldToScreen(found->transform.GetPosition().xy());
+    auto px = host_.WorldToScreen(AimPoint(*found));
     if (!px) return px.error();
     planned_.push_back({true, *px, false});
     planned_.push_back({false, *px, false});
