@@ -1,0 +1,112 @@
+#include "platform/SdlAudio.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+
+#include "platform/Log.h"
+
+namespace town {
+
+namespace {
+constexpr int kFirstChannels = 16;
+
+int MixVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
+}  // namespace
+
+std::unique_ptr<AudioBackend> SdlAudio::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Info(std::string("No audio device (") + SDL_GetError() + "): sound is off");
+        return std::make_unique<SilentAudioBackend>();
+    }
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Info(std::string("The audio device cannot be opened (") + Mix_GetError() +
+                  "): sound is off");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return std::make_unique<SilentAudioBackend>();
+    }
+    Mix_AllocateChannels(kFirstChannels);
+    auto backend = std::unique_ptr<SdlAudio>(new SdlAudio);
+    backend->paused_.assign(kFirstChannels, false);
+    return backend;
+}
+
+SdlAudio::~SdlAudio() {
+    Mix_HaltChannel(-1);
+    for (auto& [file, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudio::ChunkFor(const AudioClip& clip) {
+    if (!clip || clip.data()->file.empty()) return nullptr;
+    std::string file = clip.data()->file.string();
+    auto it = chunks_.find(file);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk)
+        Log::Warning("Sound " + clip.name() + ": " + file + " cannot be read (" + Mix_GetError() +
+                     "); it stays silent");
+    chunks_.emplace(file, chunk);
+    return chunk;
+}
+
+void SdlAudio::EnsureChannel(int channel) {
+    int have = Mix_AllocateChannels(-1);
+    if (channel >= have) Mix_AllocateChannels(std::max(channel + 1, have * 2));
+    if (channel >= static_cast<int>(paused_.size())) paused_.resize(channel + 1, false);
+}
+
+void SdlAudio::Play(int channel, const AudioClip& clip, bool loop, float volume) {
+    EnsureChannel(channel);
+    paused_[channel] = false;
+    Mix_HaltChannel(channel);
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return;
+    Mix_Volume(channel, MixVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+        Log::Warning("Sound " + clip.name() + " cannot be played: " + Mix_GetError());
+        return;
+    }
+    if (allPaused_) Mix_Pause(channel);  // started under the global pause: wait for it
+}
+
+void SdlAudio::Stop(int channel) {
+    if (channel < static_cast<int>(paused_.size())) {
+        paused_[channel] = false;
+        Mix_HaltChannel(channel);
+    }
+}
+
+void SdlAudio::Pause(int channel) {
+    if (channel >= static_cast<int>(paused_.size())) return;
+    paused_[channel] = true;
+    Mix_Pause(channel);
+}
+
+void SdlAudio::Resume(int channel) {
+    if (channel >= static_cast<int>(paused_.size())) return;
+    paused_[channel] = false;
+    if (!allPaused_) Mix_Resume(channel);
+}
+
+void SdlAudio::SetVolume(int channel, float volume) {
+    if (channel < static_cast<int>(paused_.size())) Mix_Volume(channel, MixVolume(volume));
+}
+
+void SdlAudio::PauseAll() {
+    allPaused_ = true;
+    Mix_Pause(-1);
+}
+
+void SdlAudio::ResumeAll() {
+    allPaused_ = false;
+    for (size_t ch = 0; ch < paused_.size(); ++ch)
+        if (!paused_[ch]) Mix_Resume(static_cast<int>(ch));
+}
+
+}  // namespace town
