@@ -1,0 +1,208 @@
+// Physics costs beside raw Box2D on the same worlds: the drag controller's 0.7-unit pick
+// ray through a place of many colliders, and one physics step of a busy place with its
+// trigger contacts delivered.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/BoxCollider2D.h"
+#include "platform/Physics2D.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/TypeRegistry.h"
+#include "platform/World.h"
+
+namespace town {
+namespace {
+
+// ---- the ray ---------------------------------------------------------------------------
+
+// A place of `n` boxes 0.8 wide on a grid of 1 unit; every fifth one is a trigger.
+struct GridCell {
+    Vec2 at;
+    bool trigger;
+};
+std::vector<GridCell> Grid(int n) {
+    int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+    std::vector<GridCell> cells;
+    for (int i = 0; i < n; ++i)
+        cells.push_back({{static_cast<float>(i % side), static_cast<float>(i / side)}, i % 5 == 0});
+    return cells;
+}
+
+// Ray origins spread over the place, each inside a box, pointing away from the origin as
+// the drag controller's ray does; 0.7 units reaches the next box on the diagonal.
+std::vector<Vec2> RayOrigins(int n) {
+    int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+    std::vector<Vec2> out;
+    for (int k = 0; k < 16; ++k) {
+        int cx = (k * 7 + 3) % (side - 1), cy = (k * 11 + 5) % (side - 1);
+        out.push_back({cx + 0.3f, cy + 0.3f});
+    }
+    return out;
+}
+constexpr float kRayLength = 0.7f;
+
+void RayQuery(benchmark::State& state) {
+    int n = static_cast<int>(state.range(0));
+    World world;
+    for (const GridCell& cell : Grid(n)) {
+        GameObject* o = GameObject::Create("Box");
+        o->transform.SetPosition(cell.at);
+        auto* box = o->AddComponent<BoxCollider2D>();
+        box->size = {0.8f, 0.8f};
+        box->isTrigger = cell.trigger;
+    }
+    Physics2D::Get().Sync();
+    std::vector<Vec2> origins = RayOrigins(n);
+    size_t k = 0, hits = 0;
+    for (auto _ : state) {
+        Vec2 o = origins[k++ % origins.size()];
+        std::vector<RaycastHit2D> found = Physics2D::RaycastAll(o, o, kRayLength);
+        GameObject* first = found.empty() ? nullptr : found.front().gameObject();
+        benchmark::DoNotOptimize(first);
+        hits += found.size();
+    }
+    state.counters["hits/ray"] =
+        static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(RayQuery)->Arg(1000)->Arg(10000);
+
+void Box2DRay(benchmark::State& state) {
+    int n = static_cast<int>(state.range(0));
+    b2World box(b2Vec2(0, -9.81f));
+    for (const GridCell& cell : Grid(n)) {
+        b2BodyDef def;
+        def.position.Set(cell.at.x, cell.at.y);
+        b2Body* b = box.CreateBody(&def);
+        b2PolygonShape shape;
+        shape.SetAsBox(0.4f, 0.4f);
+        b2FixtureDef fd;
+        fd.shape = &shape;
+        fd.isSensor = cell.trigger;
+        b->CreateFixture(&fd);
+    }
+    struct Collect : b2RayCastCallback {
+        struct Hit {
+            b2Fixture* fixture;
+            b2Vec2 point;
+            float fraction;
+        };
+        std::vector<Hit> hits;
+        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2&, float fraction) override {
+            hits.push_back({f, p, fraction});
+            return 1;  // every hit
+        }
+    };
+    std::vector<Vec2> origins = RayOrigins(n);
+    size_t k = 0, hits = 0;
+    for (auto _ : state) {
+        Vec2 o = origins[k++ % origins.size()];
+        float len = o.Length();
+        b2Vec2 p1(o.x, o.y);
+        b2Vec2 p2 = p1 + (kRayLength / len) * p1;
+        Collect collect;
+        box.RayCast(&collect, p1, p2);
+        benchmark::DoNotOptimize(collect.hits.data());
+        hits += collect.hits.size();
+    }
+    state.counters["hits/ray"] =
+        static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(Box2DRay)->Arg(10000);
+
+// ---- the step --------------------------------------------------------------------------
+
+// `n` bodies: solid dynamic boxes on a grid, with one kinematic trigger in five laid across
+// the gap between two solid neighbours, so that each trigger overlaps two of them. Bodies
+// do not sleep, so that every step does the full work.
+struct StepBody {
+    Vec2 at;
+    bool trigger;
+};
+std::vector<StepBody> StepPlace(int n) {
+    int triggers = n / 5, solids = n - triggers;
+    int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(solids))));
+    std::vector<StepBody> out;
+    for (int i = 0; i < solids; ++i)
+        out.push_back({{static_cast<float>(i % side), static_cast<float>(i / side)}, false});
+    for (int i = 0; i < triggers; ++i) {
+        int cell = (i * 4) % solids;
+        if (cell % side == side - 1) --cell;  // keep a right-hand neighbour
+        out.push_back(
+            {{static_cast<float>(cell % side) + 0.5f, static_cast<float>(cell / side)}, true});
+    }
+    return out;
+}
+
+// Counts the contacts its object receives.
+class ContactCounter : public Component {
+    TOWN_COMPONENT(ContactCounter, Component)
+  public:
+    static inline size_t count = 0;
+    void OnTriggerEnter2D(Collider2D*) override { ++count; }
+    void OnTriggerStay2D(Collider2D*) override { ++count; }
+    void OnTriggerExit2D(Collider2D*) override { ++count; }
+};
+TOWN_REGISTER(ContactCounter)
+
+void PhysicsStep(benchmark::State& state) {
+    int n = static_cast<int>(state.range(0));
+    World world;
+    Physics2D& physics = Physics2D::Get();
+    physics.box2d().SetAllowSleeping(false);
+    for (const StepBody& b : StepPlace(n)) {
+        GameObject* o = GameObject::Create("Body");
+        o->transform.SetPosition(b.at);
+        auto* rb = o->AddComponent<Rigidbody2D>();
+        rb->SetBodyType(b.trigger ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
+        rb->SetGravityScale(0);
+        auto* box = o->AddComponent<BoxCollider2D>();
+        box->size = {0.8f, 0.8f};
+        box->isTrigger = b.trigger;
+        o->AddComponent<ContactCounter>();
+    }
+    physics.PhysicsStep(World::kFixedDeltaTime);
+    ContactCounter::count = 0;
+    for (auto _ : state) physics.PhysicsStep(World::kFixedDeltaTime);
+    state.counters["pairs"] = static_cast<double>(physics.triggerPairCount());
+    state.counters["calls/step"] =
+        static_cast<double>(ContactCounter::count) / static_cast<double>(state.iterations());
+}
+BENCHMARK(PhysicsStep)->Arg(1000);
+
+void Box2DStep(benchmark::State& state) {
+    int n = static_cast<int>(state.range(0));
+    b2World box(b2Vec2(0, -9.81f));
+    box.SetAllowSleeping(false);
+    struct Listener : b2ContactListener {
+        size_t begun = 0, ended = 0;
+        void BeginContact(b2Contact*) override { ++begun; }
+        void EndContact(b2Contact*) override { ++ended; }
+    } listener;
+    box.SetContactListener(&listener);
+    for (const StepBody& b : StepPlace(n)) {
+        b2BodyDef def;
+        def.type = b.trigger ? b2_kinematicBody : b2_dynamicBody;
+        def.gravityScale = 0;
+        def.position.Set(b.at.x, b.at.y);
+        b2Body* body = box.CreateBody(&def);
+        b2PolygonShape shape;
+        shape.SetAsBox(0.4f, 0.4f);
+        b2FixtureDef fd;
+        fd.shape = &shape;
+        fd.density = 1;
+        fd.friction = 0.4f;
+        fd.isSensor = b.trigger;
+        body->CreateFixture(&fd);
+    }
+    box.Step(World::kFixedDeltaTime, 8, 3);
+    for (auto _ : state) box.Step(World::kFixedDeltaTime, 8, 3);
+    state.counters["contacts"] = static_cast<double>(box.GetContactCount());
+}
+BENCHMARK(Box2DStep)->Arg(1000);
+
+}  // namespace
+}  // namespace town

@@ -1,0 +1,841 @@
+#include "platform/Physics2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "platform/Collider2D.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/World.h"
+
+namespace town {
+
+TOWN_SYSTEM(Physics2D, 10)
+
+Vec2 Physics2D::gravity{0, -9.81f};
+
+namespace {
+
+Physics2D* gPhysics = nullptr;
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// Rays of unlimited length stop this far away.
+constexpr float kFarDistance = 1e6f;
+
+Collider2D* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
+
+b2BodyType ToBox2D(RigidbodyType2D t) {
+    switch (t) {
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            break;
+    }
+    return b2_staticBody;
+}
+
+// Where a body on this object stands: its world position and its world turn.
+struct Frame {
+    b2Vec2 p;
+    float angle;  // radians
+};
+
+Frame FrameOf(const Transform& t) {
+    Transform::Affine m = t.WorldAffine();
+    return {{m.tx, m.ty}, m.rotation * kDegToRad};
+}
+
+bool Near(float a, float b) {
+    return std::fabs(a - b) <= 1e-6f * (1 + std::fabs(a) + std::fabs(b));
+}
+
+// Box2D cannot hold polygons thinner than its welding tolerance.
+bool UsablePolygon(const b2Vec2* p, int n) {
+    if (n < 3) return false;
+    float area2 = 0;
+    for (int i = 0; i < n; ++i) {
+        const b2Vec2& a = p[i];
+        const b2Vec2& b = p[(i + 1) % n];
+        if (b2DistanceSquared(a, b) < 4 * b2_linearSlop * b2_linearSlop) return false;
+        area2 += b2Cross(a, b);
+    }
+    return std::fabs(area2) > 2 * b2_linearSlop * b2_linearSlop;
+}
+
+// Pairs are keyed and ordered by their colliders' order of entry, lower first.
+uint64_t PairKey(uint32_t seqA, uint32_t seqB) {
+    return (static_cast<uint64_t>(seqA) << 32) | seqB;
+}
+
+// Position of an object in hierarchy order: scene, then sibling indices from the root.
+std::vector<int> HierarchyPath(const GameObject* o) {
+    std::vector<int> path;
+    for (const Transform* t = &o->transform; t; t = t->GetParent())
+        path.push_back(t->GetSiblingIndex());
+    World& w = World::Current();
+    const Scene* s = o->scene();
+    path.push_back(s == &w.place() ? 0 : s == &w.survivors() ? 1 : 2);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+}  // namespace
+
+// ---- state ----------------------------------------------------------------------------
+
+struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
+    enum class Kind : uint8_t { Exit, Enter, Stay, Collision };
+    struct Pair {
+        uint64_t key;
+        uint64_t serial;
+        Collider2D* a;  // the one that entered the world first
+        Collider2D* b;
+    };
+    struct Event {
+        Kind kind;
+        uint64_t key = 0, serial = 0;
+        Ref<Collider2D> a, b;
+        Ref<GameObject> bodyA, bodyB;  // the bodies' objects when they differ from the colliders'
+        uint32_t incA = 0, incB = 0;
+    };
+
+    explicit Impl(World& w) : world(w), box(b2Vec2(gravity.x, gravity.y)) {
+        box.SetContactFilter(this);
+        box.SetContactListener(this);
+        appliedGravity = gravity;
+    }
+
+    World& world;
+    b2World box;
+    Vec2 appliedGravity;
+    std::vector<Collider2D*> colliders;  // every collider in the world
+    std::vector<Rigidbody2D*> bodies;    // every body in the world
+    std::vector<Collider2D*> dirtyColliders;
+    std::vector<Rigidbody2D*> dirtyBodies;
+    std::vector<Pair> pairs;  // trigger pairs overlapping now, by key
+    std::vector<Pair> scratch;
+    std::vector<std::pair<Collider2D*, Collider2D*>> begun;  // solid contacts of this step
+    uint32_t nextSeq = 1;
+    uint64_t nextSerial = 1;
+    Rigidbody2D* writingBack = nullptr;
+    bool stepping = false;
+
+    // Box2D callbacks: sensors are left to the trigger pass; solid contacts are noted.
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (a->IsSensor() || b->IsSensor()) return false;
+        return b2ContactFilter::ShouldCollide(a, b);
+    }
+    void BeginContact(b2Contact* contact) override {
+        b2Fixture* a = contact->GetFixtureA();
+        b2Fixture* b = contact->GetFixtureB();
+        if (!stepping || a->IsSensor() || b->IsSensor()) return;
+        begun.emplace_back(ColliderOf(a), ColliderOf(b));
+    }
+
+    // ---- bookkeeping ------------------------------------------------------------------
+
+    void MarkDirty(Collider2D* c) {
+        if (c->dirty_ || c->index_ < 0) return;
+        c->dirty_ = true;
+        dirtyColliders.push_back(c);
+    }
+    void MarkDirty(Rigidbody2D* rb) {
+        if (rb->dirty_ || !rb->body_) return;
+        rb->dirty_ = true;
+        dirtyBodies.push_back(rb);
+    }
+    template <class T>
+    static void Unlist(std::vector<T*>& list, T* item) {
+        auto it = std::find(list.begin(), list.end(), item);
+        if (it != list.end()) list.erase(it);
+    }
+    template <class T>
+    static void RemoveIndexed(std::vector<T*>& list, T* item) {
+        int i = item->index_;
+        if (i < 0) return;
+        list[static_cast<size_t>(i)] = list.back();
+        list[static_cast<size_t>(i)]->index_ = i;
+        list.pop_back();
+        item->index_ = -1;
+    }
+
+    static Ref<GameObject> BodyObjectOf(const Collider2D* c) {
+        if (c->body_ && c->body_->gameObject() != c->gameObject()) return c->body_->gameObject();
+        return nullptr;
+    }
+
+    Event MakeEvent(Kind kind, const Pair& p) const {
+        Event e;
+        e.kind = kind;
+        e.key = p.key;
+        e.serial = p.serial;
+        e.a = p.a;
+        e.b = p.b;
+        e.bodyA = BodyObjectOf(p.a);
+        e.bodyB = BodyObjectOf(p.b);
+        return e;
+    }
+
+    // Ends every trigger pair of `c`, appending their exits to `out`.
+    void EndContacts(Collider2D* c, std::vector<Event>* out) {
+        auto keep = pairs.begin();
+        for (auto it = pairs.begin(); it != pairs.end(); ++it) {
+            if (it->a == c || it->b == c) {
+                if (out) out->push_back(MakeEvent(Kind::Exit, *it));
+            } else {
+                *keep++ = *it;
+            }
+        }
+        pairs.erase(keep, pairs.end());
+    }
+
+    // Takes the collider's fixture (and its own static body) out of Box2D.
+    void Detach(Collider2D* c) {
+        if (c->ownBody_) {
+            box.DestroyBody(c->ownBody_);  // its fixture goes with it
+        } else if (c->fixture_) {
+            c->fixture_->GetBody()->DestroyFixture(c->fixture_);
+        }
+        c->ownBody_ = nullptr;
+        c->fixture_ = nullptr;
+        c->body_ = nullptr;
+    }
+
+    // The Rigidbody2D a collider moves with now: the nearest one in the world on its
+    // object or an ancestor.
+    static Rigidbody2D* FindBody(const Collider2D* c) {
+        for (const Transform* t = c->transform(); t; t = t->GetParent())
+            for (auto& comp : t->gameObject()->components())
+                if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->body_) return rb;
+        return nullptr;
+    }
+
+    // ---- syncing Box2D with the objects -----------------------------------------------
+
+    void SyncBody(Rigidbody2D* rb) {
+        b2Body* b = rb->body_;
+        if (!b) return;
+        Frame f = FrameOf(*rb->transform());
+        const b2Vec2& p = b->GetPosition();
+        if (!Near(p.x, f.p.x) || !Near(p.y, f.p.y) || !Near(b->GetAngle(), f.angle)) {
+            b->SetTransform(f.p, f.angle);
+            if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
+        }
+        rb->lastX_ = b->GetPosition().x;
+        rb->lastY_ = b->GetPosition().y;
+        rb->lastAngle_ = b->GetAngle();
+    }
+
+    void SyncCollider(Collider2D* c) {
+        if (c->index_ < 0) return;
+        Rigidbody2D* rb = FindBody(c);
+        Frame frame;
+        if (rb) {
+            frame = {rb->body_->GetPosition(), rb->body_->GetAngle()};
+        } else {
+            frame = FrameOf(*c->transform());
+        }
+        b2Transform xf(frame.p, b2Rot(frame.angle));
+
+        Vec2 local[b2_maxPolygonVertices];
+        int n = std::clamp(c->LocalPolygon(local), 0, b2_maxPolygonVertices);
+        Transform::Affine m = c->transform()->WorldAffine();
+        b2Vec2 pts[b2_maxPolygonVertices];
+        for (int i = 0; i < n; ++i) {
+            Vec3 w = m.Apply(Vec3(local[i]));
+            pts[i] = b2MulT(xf, b2Vec2(w.x, w.y));
+        }
+        c->appliedCount_ = n;
+        std::copy(local, local + n, c->appliedLocal_);
+
+        if (!UsablePolygon(pts, n)) {
+            Detach(c);  // too thin to take part; it comes back when it grows
+            return;
+        }
+        bool same = c->fixture_ && c->body_ == rb && (rb || c->ownBody_);
+        if (same) {
+            if (!rb) {
+                const b2Vec2& p = c->ownBody_->GetPosition();
+                if (p.x != frame.p.x || p.y != frame.p.y || c->ownBody_->GetAngle() != frame.angle)
+                    c->ownBody_->SetTransform(frame.p, frame.angle);
+            }
+            bool shapeChanged = false;
+            for (int i = 0; i < n && !shapeChanged; ++i)
+                shapeChanged =
+                    !Near(pts[i].x, c->appliedBody_[i].x) || !Near(pts[i].y, c->appliedBody_[i].y);
+            if (shapeChanged) {
+                // Reshape in place so that running contacts go on without a new begin.
+                auto* shape = static_cast<b2PolygonShape*>(c->fixture_->GetShape());
+                shape->Set(pts, n);
+                b2Body* b = c->fixture_->GetBody();
+                if (b->GetType() == b2_dynamicBody) b->ResetMassData();
+                b->SetTransform(b->GetPosition(), b->GetAngle());  // refreshes the broad phase
+            }
+        } else {
+            Detach(c);
+            b2Body* target;
+            if (rb) {
+                target = rb->body_;
+            } else {
+                b2BodyDef def;
+                def.type = b2_staticBody;
+                def.position = frame.p;
+                def.angle = frame.angle;
+                target = c->ownBody_ = box.CreateBody(&def);
+            }
+            b2PolygonShape shape;
+            shape.Set(pts, n);
+            b2FixtureDef fd;
+            fd.shape = &shape;
+            fd.density = 1;
+            fd.friction = 0.4f;
+            fd.isSensor = c->isTrigger;
+            fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
+            c->fixture_ = target->CreateFixture(&fd);
+            c->body_ = rb;
+            ++c->incarnation_;
+        }
+        for (int i = 0; i < n; ++i) c->appliedBody_[i] = {pts[i].x, pts[i].y};
+    }
+
+    // Applies every pending move and shape change; calls no game code.
+    void Sync() {
+        while (!dirtyBodies.empty() || !dirtyColliders.empty()) {
+            std::vector<Rigidbody2D*> bs;
+            bs.swap(dirtyBodies);
+            for (Rigidbody2D* rb : bs) {
+                rb->dirty_ = false;
+                SyncBody(rb);
+            }
+            std::vector<Collider2D*> cs;
+            cs.swap(dirtyColliders);
+            for (Collider2D* c : cs) {
+                c->dirty_ = false;
+                SyncCollider(c);
+            }
+        }
+    }
+
+    void ApplyBodyFields(Rigidbody2D* rb) {
+        b2Body* b = rb->body_;
+        if (rb->appliedType_ != rb->bodyType) {
+            rb->appliedType_ = rb->bodyType;
+            if (b) b->SetType(ToBox2D(rb->bodyType));
+        }
+        if (rb->appliedGravity_ != rb->gravityScale) {
+            rb->appliedGravity_ = rb->gravityScale;
+            if (b) {
+                b->SetGravityScale(rb->gravityScale);
+                b->SetAwake(true);
+            }
+        }
+        if (rb->appliedFreeze_ != rb->freezeRotation) {
+            rb->appliedFreeze_ = rb->freezeRotation;
+            if (b) b->SetFixedRotation(rb->freezeRotation);
+        }
+    }
+
+    // Turns a body's simulation on or off; exits of its colliders go to `out`.
+    void ApplySimulated(Rigidbody2D* rb, std::vector<Event>* out) {
+        if (rb->appliedSimulated_ == rb->simulated) return;
+        rb->appliedSimulated_ = rb->simulated;
+        b2Body* b = rb->body_;
+        if (!b) return;
+        if (!rb->simulated)
+            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+                EndContacts(ColliderOf(f), out);
+        b->SetEnabled(rb->simulated);
+    }
+
+    // Picks up direct writes to fields; exits of bodies switched off go to `out`.
+    void PollFields(std::vector<Event>* out) {
+        if (!(gravity == appliedGravity)) {
+            appliedGravity = gravity;
+            box.SetGravity(b2Vec2(gravity.x, gravity.y));
+        }
+        for (Rigidbody2D* rb : bodies) {
+            ApplyBodyFields(rb);
+            ApplySimulated(rb, out);
+        }
+        Vec2 local[b2_maxPolygonVertices];
+        for (Collider2D* c : colliders) {
+            if (c->fixture_ && c->fixture_->IsSensor() != c->isTrigger) {
+                c->fixture_->SetSensor(c->isTrigger);
+                c->fixture_->Refilter();
+            }
+            if (c->dirty_) continue;
+            int n = c->LocalPolygon(local);
+            bool changed = n != c->appliedCount_;
+            for (int i = 0; i < n && !changed; ++i) changed = !(local[i] == c->appliedLocal_[i]);
+            if (changed) MarkDirty(c);
+        }
+    }
+
+    // Writes the motion of this step back to the objects.
+    void WriteBack() {
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            Rigidbody2D* rb = bodies[i];
+            b2Body* b = rb->body_;
+            b2Vec2 p = b->GetPosition();
+            float a = b->GetAngle();
+            if (p.x == rb->lastX_ && p.y == rb->lastY_ && a == rb->lastAngle_) continue;
+            bool turned = a != rb->lastAngle_;
+            rb->lastX_ = p.x;
+            rb->lastY_ = p.y;
+            rb->lastAngle_ = a;
+            Ref<Rigidbody2D> alive(rb);
+            writingBack = rb;
+            Transform* t = rb->transform();
+            t->SetPosition({p.x, p.y, t->GetPosition().z});
+            if (turned && alive && rb->body_) {
+                Vec3 e = t->GetEulerAngles();
+                t->SetEulerAngles({e.x, e.y, a * kRadToDeg});
+            }
+            writingBack = nullptr;
+        }
+    }
+
+    // Finds the trigger pairs overlapping now, by key.
+    void FindTriggerPairs(std::vector<Pair>& now) {
+        now.clear();
+        const b2BroadPhase& bp = box.GetContactManager().m_broadPhase;
+        struct Query {
+            const b2BroadPhase* bp;
+            b2Fixture* f;
+            Collider2D* c;
+            std::vector<Pair>* now;
+            bool QueryCallback(int32 proxyId) {
+                auto* proxy = static_cast<b2FixtureProxy*>(bp->GetUserData(proxyId));
+                b2Fixture* g = proxy->fixture;
+                b2Body* ba = f->GetBody();
+                b2Body* bb = g->GetBody();
+                if (g == f || bb == ba) return true;
+                if (ba->GetType() == b2_staticBody && bb->GetType() == b2_staticBody) return true;
+                Collider2D* d = ColliderOf(g);
+                if (g->IsSensor() && d->seq_ < c->seq_) return true;  // found from d's side
+                // Shapes within their skins (as resting bodies are) count as touching.
+                if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, ba->GetTransform(),
+                                   bb->GetTransform()))
+                    return true;
+                if (c->seq_ < d->seq_)
+                    now->push_back({PairKey(c->seq_, d->seq_), 0, c, d});
+                else
+                    now->push_back({PairKey(d->seq_, c->seq_), 0, d, c});
+                return true;
+            }
+        };
+        for (Collider2D* c : colliders) {
+            b2Fixture* f = c->fixture_;
+            if (!f || !f->IsSensor() || !f->GetBody()->IsEnabled()) continue;
+            Query q{&bp, f, c, &now};
+            bp.Query(&q, f->GetAABB(0));
+        }
+        std::sort(now.begin(), now.end(),
+                  [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    }
+
+    // Compares the new overlaps with the last step's; appends exits, enters and stays.
+    void DiffTriggerPairs(std::vector<Pair>& now, std::vector<Event>& events) {
+        std::vector<Event> enters, stays;
+        size_t i = 0, j = 0;
+        while (i < pairs.size() || j < now.size()) {
+            if (j == now.size() || (i < pairs.size() && pairs[i].key < now[j].key)) {
+                events.push_back(MakeEvent(Kind::Exit, pairs[i++]));
+            } else if (i == pairs.size() || now[j].key < pairs[i].key) {
+                now[j].serial = nextSerial++;
+                enters.push_back(MakeEvent(Kind::Enter, now[j++]));
+            } else {
+                now[j].serial = pairs[i].serial;
+                stays.push_back(MakeEvent(Kind::Stay, now[j]));
+                ++i;
+                ++j;
+            }
+        }
+        events.insert(events.end(), enters.begin(), enters.end());
+        events.insert(events.end(), stays.begin(), stays.end());
+        pairs.swap(now);
+    }
+
+    // ---- delivery ---------------------------------------------------------------------
+
+    bool PairLive(uint64_t key, uint64_t serial) const {
+        auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                                   [](const Pair& p, uint64_t k) { return p.key < k; });
+        return it != pairs.end() && it->key == key && it->serial == serial;
+    }
+
+    bool Live(const Event& e) const {
+        Collider2D* a = e.a.Get();
+        Collider2D* b = e.b.Get();
+        if (!a || !b) return false;
+        switch (e.kind) {
+            case Kind::Exit:
+                return true;
+            case Kind::Enter:
+            case Kind::Stay:
+                return PairLive(e.key, e.serial);
+            case Kind::Collision:
+                return a->fixture_ && b->fixture_ && a->incarnation_ == e.incA &&
+                       b->incarnation_ == e.incB;
+        }
+        return false;
+    }
+
+    void Deliver(const Event& e) {
+        static constexpr const char* kNames[] = {"OnTriggerExit2D", "OnTriggerEnter2D",
+                                                 "OnTriggerStay2D", "OnCollisionEnter2D"};
+        const char* name = kNames[static_cast<int>(e.kind)];
+        for (int side = 0; side < 2; ++side) {
+            const Ref<Collider2D>& selfRef = side == 0 ? e.a : e.b;
+            const Ref<Collider2D>& otherRef = side == 0 ? e.b : e.a;
+            Ref<GameObject> targets[2] = {nullptr, side == 0 ? e.bodyA : e.bodyB};
+            if (Collider2D* self = selfRef.Get()) targets[0] = self->gameObject();
+            for (const Ref<GameObject>& target : targets) {
+                // Components are walked by index: a handler may add components, and the
+                // object is only freed at the end of the frame, outside any handler.
+                for (size_t k = 0;; ++k) {
+                    GameObject* o = target.Get();
+                    if (!o || k >= o->components().size()) break;
+                    if (!Live(e)) return;
+                    Component* comp = o->components()[k].get();
+                    Collider2D* other = otherRef.Get();
+                    switch (e.kind) {
+                        case Kind::Exit:
+                            world.Guard(comp, name, [&] { comp->OnTriggerExit2D(other); });
+                            break;
+                        case Kind::Enter:
+                            world.Guard(comp, name, [&] { comp->OnTriggerEnter2D(other); });
+                            break;
+                        case Kind::Stay:
+                            world.Guard(comp, name, [&] { comp->OnTriggerStay2D(other); });
+                            break;
+                        case Kind::Collision:
+                            world.Guard(comp, name, [&] { comp->OnCollisionEnter2D(other); });
+                            break;
+                    }
+                }
+            }
+        }
+    }
+
+    void Deliver(const std::vector<Event>& events) {
+        for (const Event& e : events) Deliver(e);
+    }
+
+    // ---- the step ---------------------------------------------------------------------
+
+    void Step(float dt) {
+        std::vector<Event> events;
+        PollFields(&events);
+        Deliver(events);
+        events.clear();
+        Sync();
+
+        begun.clear();
+        stepping = true;
+        box.Step(dt, kVelocityIterations, kPositionIterations);
+        stepping = false;
+
+        WriteBack();
+        Sync();  // bodies nested in moved bodies follow them
+
+        FindTriggerPairs(scratch);
+        DiffTriggerPairs(scratch, events);
+
+        std::vector<Event> collisions;
+        collisions.reserve(begun.size());
+        for (auto [a, b] : begun) {
+            if (b->seq_ < a->seq_) std::swap(a, b);
+            Pair p{PairKey(a->seq_, b->seq_), 0, a, b};
+            Event e = MakeEvent(Kind::Collision, p);
+            e.incA = a->incarnation_;
+            e.incB = b->incarnation_;
+            collisions.push_back(std::move(e));
+        }
+        std::stable_sort(collisions.begin(), collisions.end(),
+                         [](const Event& x, const Event& y) { return x.key < y.key; });
+        events.insert(events.end(), collisions.begin(), collisions.end());
+        Deliver(events);
+    }
+};
+
+// ---- the system -----------------------------------------------------------------------
+
+Physics2D::Physics2D(World& world) : impl_(std::make_unique<Impl>(world)) {
+    gPhysics = this;
+}
+
+Physics2D::~Physics2D() {
+    if (gPhysics == this) gPhysics = nullptr;
+}
+
+Physics2D& Physics2D::Get() {
+    assert(gPhysics && "no physics system: create a World first");
+    return *gPhysics;
+}
+
+void Physics2D::Sync() {
+    impl_->Sync();
+}
+
+b2World& Physics2D::box2d() {
+    return impl_->box;
+}
+
+size_t Physics2D::triggerPairCount() const {
+    return impl_->pairs.size();
+}
+
+void Physics2D::PhysicsStep(float dt) {
+    impl_->Step(dt);
+}
+
+void Physics2D::ComponentFreed(Component* component) {
+    // Normally OnDisable took it out already; this covers anything freed without it.
+    Impl& m = *impl_;
+    if (auto* c = dynamic_cast<Collider2D*>(component)) {
+        if (c->dirty_) Impl::Unlist(m.dirtyColliders, c);
+        c->dirty_ = false;
+        if (c->index_ >= 0) {
+            m.EndContacts(c, nullptr);
+            m.Detach(c);
+            Impl::RemoveIndexed(m.colliders, c);
+        }
+    } else if (auto* rb = dynamic_cast<Rigidbody2D*>(component)) {
+        if (rb->dirty_) Impl::Unlist(m.dirtyBodies, rb);
+        rb->dirty_ = false;
+        if (rb->body_) BodyDisabled(rb);
+    }
+}
+
+void Physics2D::PlaceUnloading() {
+    // The place goes as a whole: its contacts end without exits, so that no handler runs
+    // against objects that are being torn down around it.
+    Impl& m = *impl_;
+    Scene* place = &m.world.place();
+    std::erase_if(m.pairs, [&](const Impl::Pair& p) {
+        return p.a->gameObject()->scene() == place || p.b->gameObject()->scene() == place;
+    });
+}
+
+void Physics2D::ColliderEnabled(Collider2D* c) {
+    Impl& m = *impl_;
+    if (c->index_ >= 0) return;
+    if (c->seq_ == 0) c->seq_ = m.nextSeq++;
+    c->index_ = static_cast<int>(m.colliders.size());
+    m.colliders.push_back(c);
+    m.MarkDirty(c);
+}
+
+void Physics2D::ColliderDisabled(Collider2D* c) {
+    Impl& m = *impl_;
+    if (c->index_ < 0) return;
+    std::vector<Impl::Event> exits;
+    m.EndContacts(c, &exits);
+    m.Detach(c);
+    if (c->dirty_) Impl::Unlist(m.dirtyColliders, c);
+    c->dirty_ = false;
+    Impl::RemoveIndexed(m.colliders, c);
+    m.Deliver(exits);
+}
+
+void Physics2D::ColliderMoved(Collider2D* c) {
+    Impl& m = *impl_;
+    // A body writing its motion back carries its own colliders already.
+    if (m.writingBack && c->body_ == m.writingBack && c->fixture_) return;
+    m.MarkDirty(c);
+}
+
+void Physics2D::ColliderTriggerChanged(Collider2D* c) {
+    if (c->fixture_ && c->fixture_->IsSensor() != c->isTrigger) {
+        c->fixture_->SetSensor(c->isTrigger);
+        c->fixture_->Refilter();
+    }
+}
+
+void Physics2D::BodyEnabled(Rigidbody2D* rb) {
+    Impl& m = *impl_;
+    if (rb->body_) return;
+    Frame f = FrameOf(*rb->transform());
+    b2BodyDef def;
+    def.type = ToBox2D(rb->bodyType);
+    def.position = f.p;
+    def.angle = f.angle;
+    def.linearVelocity = b2Vec2(rb->velocity_.x, rb->velocity_.y);
+    def.angularVelocity = rb->angularVelocity_ * kDegToRad;
+    def.gravityScale = rb->gravityScale;
+    def.fixedRotation = rb->freezeRotation;
+    def.enabled = rb->simulated;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
+    rb->body_ = m.box.CreateBody(&def);
+    rb->appliedType_ = rb->bodyType;
+    rb->appliedGravity_ = rb->gravityScale;
+    rb->appliedFreeze_ = rb->freezeRotation;
+    rb->appliedSimulated_ = rb->simulated;
+    rb->lastX_ = f.p.x;
+    rb->lastY_ = f.p.y;
+    rb->lastAngle_ = f.angle;
+    rb->index_ = static_cast<int>(m.bodies.size());
+    m.bodies.push_back(rb);
+    // Colliders below it that were static or on an outer body now move with it.
+    rb->gameObject()->VisitSubtree(false, [&](const GameObject* o) {
+        for (auto& comp : o->components())
+            if (auto* c = dynamic_cast<Collider2D*>(comp.get())) m.MarkDirty(c);
+        return true;
+    });
+}
+
+void Physics2D::BodyDisabled(Rigidbody2D* rb) {
+    Impl& m = *impl_;
+    b2Body* b = rb->body_;
+    if (!b) return;
+    std::vector<Impl::Event> exits;
+    std::vector<Collider2D*> orphans;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+        Collider2D* c = ColliderOf(f);
+        if (rb->appliedSimulated_) m.EndContacts(c, &exits);
+        orphans.push_back(c);
+    }
+    b2Vec2 v = b->GetLinearVelocity();
+    rb->velocity_ = {v.x, v.y};
+    rb->angularVelocity_ = b->GetAngularVelocity() * kRadToDeg;
+    m.box.DestroyBody(b);
+    rb->body_ = nullptr;
+    if (rb->dirty_) Impl::Unlist(m.dirtyBodies, rb);
+    rb->dirty_ = false;
+    Impl::RemoveIndexed(m.bodies, rb);
+    // Its colliders that stay in the world become static or join an outer body.
+    for (Collider2D* c : orphans) {
+        c->fixture_ = nullptr;
+        c->body_ = nullptr;
+        m.MarkDirty(c);
+    }
+    m.Deliver(exits);
+}
+
+void Physics2D::BodyMoved(Rigidbody2D* rb) {
+    Impl& m = *impl_;
+    if (m.writingBack == rb) return;
+    m.MarkDirty(rb);
+}
+
+void Physics2D::BodySimulatedChanged(Rigidbody2D* rb) {
+    std::vector<Impl::Event> exits;
+    impl_->ApplySimulated(rb, &exits);
+    impl_->Deliver(exits);
+}
+
+void Physics2D::ApplyBodyFields(Rigidbody2D* rb) {
+    impl_->ApplyBodyFields(rb);
+}
+
+// ---- queries --------------------------------------------------------------------------
+
+GameObject* RaycastHit2D::gameObject() const {
+    return collider ? collider->gameObject() : nullptr;
+}
+
+Transform* RaycastHit2D::transform() const {
+    return collider ? collider->transform() : nullptr;
+}
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance) {
+    Impl& m = *Get().impl_;
+    m.Sync();
+    std::vector<RaycastHit2D> hits;
+    const b2BroadPhase& bp = m.box.GetContactManager().m_broadPhase;
+    b2Vec2 o(origin.x, origin.y);
+    float len = direction.Length();
+    if (!(len > 0) || !(distance > 0)) {
+        for (Collider2D* c : OverlapPointAll(origin)) hits.push_back({c, origin, {}, 0});
+    } else {
+        Vec2 d = direction / len;
+        float reach = std::isfinite(distance) ? distance : kFarDistance;
+        b2RayCastInput input;
+        input.p1 = o;
+        input.p2 = o + reach * b2Vec2(d.x, d.y);
+        input.maxFraction = 1;
+        struct Cast {
+            const b2BroadPhase* bp;
+            std::vector<RaycastHit2D>* hits;
+            float reach;
+            Vec2 origin, dir;
+            float RayCastCallback(const b2RayCastInput& in, int32 proxyId) {
+                auto* proxy = static_cast<b2FixtureProxy*>(bp->GetUserData(proxyId));
+                b2Fixture* f = proxy->fixture;
+                if (f->TestPoint(in.p1)) {
+                    hits->push_back({ColliderOf(f), origin, -dir, 0});
+                } else {
+                    b2RayCastOutput out;
+                    if (f->RayCast(&out, in, proxy->childIndex)) {
+                        b2Vec2 p = in.p1 + out.fraction * (in.p2 - in.p1);
+                        hits->push_back({ColliderOf(f),
+                                         {p.x, p.y},
+                                         {out.normal.x, out.normal.y},
+                                         out.fraction * reach});
+                    }
+                }
+                return in.maxFraction;  // go on: every hit is wanted
+            }
+        };
+        Cast cast{&bp, &hits, reach, origin, d};
+        bp.RayCast(&cast, input);
+    }
+
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& x, const RaycastHit2D& y) {
+        if (x.distance != y.distance) return x.distance < y.distance;
+        return x.collider->seq_ < y.collider->seq_;
+    });
+    // Hits at the same distance (a ray starting inside several colliders): topmost first.
+    for (size_t i = 0; i < hits.size();) {
+        size_t j = i + 1;
+        while (j < hits.size() && hits[j].distance == hits[i].distance) ++j;
+        if (j - i > 1) {
+            std::vector<std::pair<std::vector<int>, RaycastHit2D>> run;
+            for (size_t k = i; k < j; ++k)
+                run.emplace_back(HierarchyPath(hits[k].collider->gameObject()), hits[k]);
+            std::stable_sort(run.begin(), run.end(),
+                             [](const auto& x, const auto& y) { return y.first < x.first; });
+            for (size_t k = i; k < j; ++k) hits[k] = run[k - i].second;
+        }
+        i = j;
+    }
+    return hits;
+}
+
+RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance) {
+    std::vector<RaycastHit2D> hits = RaycastAll(origin, direction, distance);
+    return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point) {
+    Impl& m = *Get().impl_;
+    m.Sync();
+    std::vector<Collider2D*> out;
+    const b2BroadPhase& bp = m.box.GetContactManager().m_broadPhase;
+    struct Query {
+        const b2BroadPhase* bp;
+        b2Vec2 p;
+        std::vector<Collider2D*>* out;
+        bool QueryCallback(int32 proxyId) {
+            auto* proxy = static_cast<b2FixtureProxy*>(bp->GetUserData(proxyId));
+            if (proxy->fixture->TestPoint(p)) out->push_back(ColliderOf(proxy->fixture));
+            return true;
+        }
+    };
+    Query q{&bp, b2Vec2(point.x, point.y), &out};
+    b2AABB box;
+    box.lowerBound = q.p;
+    box.upperBound = q.p;
+    bp.Query(&q, box);
+    return out;
+}
+
+}  // namespace town
