@@ -108,6 +108,23 @@ TEST_F(AchievementsDataTest, ReportsCountFromTheFirstPlaceAndTheButtonOpensThePa
     EXPECT_FALSE(Find("Panel")->activeSelf());
 }
 
+TEST_F(AchievementsDataTest, BadgeFollowsTheCounterFrameByFrame) {
+    for (const char* key : {"horse", "king", "camp"}) Prefs::SetFloat(key, 100);
+    LoadPlace("3.Hotel", 3);
+    Run(1 / 60.f);
+    GameObject* badge = Find("AB/AchievementsButton/Badge");
+    EXPECT_TRUE(badge->activeSelf());
+    EXPECT_EQ(badge->transform.Find("Count")->gameObject()->GetComponent<Text>()->text, "3");
+
+    ASSERT_TRUE(ButtonOf("AB/AchievementsButton").Click());
+    ASSERT_TRUE(ButtonOf("Panel/Window/Rows/Row1/Claim").Click());
+    Run(1 / 60.f);
+    EXPECT_EQ(badge->transform.Find("Count")->gameObject()->GetComponent<Text>()->text, "2");
+    KPL_GlobalConstant::notificationCount = 0;
+    Run(1 / 60.f);
+    EXPECT_FALSE(badge->activeSelf());
+}
+
 TEST_F(AchievementsDataTest, OneSetPerRunAcrossPlaceLoadsAndNoButtonOnTheSplash) {
     Prefs::SetFloat("king", 100);  // finished in an earlier run, not claimed
     LoadPlace("0.Splash", 0);

@@ -119,6 +119,20 @@ TEST_F(AchievementsTest, UnlockWhileAProgressPopupShows) {
     EXPECT_EQ(TextOf("UI/Progress/Before"), "30");
 }
 
+TEST_F(AchievementsTest, QueueEmptiedDuringTheWaitLeavesTheServiceIdle) {
+    LoadSetup(kRecords);
+    updater().Add("eggs", 10);
+    ASSERT_TRUE(updater().playing);
+    updater().dictionaryToQue.clear();  // the entry went before its pop-up was prepared
+    Run(0.2f);
+    EXPECT_FALSE(Shown("UI/Progress"));
+    EXPECT_FALSE(updater().playing) << "otherwise no later report would show a pop-up";
+    updater().Add("eggs", 10);
+    Run(0.2f);
+    EXPECT_TRUE(Shown("UI/Progress"));
+    EXPECT_EQ(TextOf("UI/Progress/Before"), "10");
+}
+
 TEST_F(AchievementsTest, UnknownKeyAndReportsBeforeAnyFillOnlyStoreProgress) {
     LoadSetup(kRecords, /*panelActive=*/false);  // nothing has filled the panel yet
     updater().Add("horse", 100);
