@@ -125,7 +125,9 @@ class Runner : public ScriptHost {
 int Runner::Loop(ScriptRunner* script, TraceOutput* trace) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    auto deadline = last;
     int status = 0;
+    bool cursorShown = true;
     bool minimised = false;
     renderer_.Draw(world_);
     display_.Present();
@@ -176,10 +178,20 @@ int Runner::Loop(ScriptRunner* script, TraceOutput* trace) {
         display_.Present();
 
         if (!display_.headless()) {
-            // Vsync normally holds the frame to the display; without it, a timer keeps 60 Hz.
-            double spent = std::chrono::duration<double>(Clock::now() - last).count();
-            if (spent < kFrameSeconds)
-                SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+            if (Cursor::visible() != cursorShown) {
+                cursorShown = Cursor::visible();
+                SDL_ShowCursor(cursorShown ? SDL_ENABLE : SDL_DISABLE);
+            }
+            // A steady 60 Hz: vsync on a 60 Hz display, a timer on faster ones or without
+            // vsync. A frame that ran late does not make the next ones hurry.
+            deadline += std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(kFrameSeconds));
+            auto now = Clock::now();
+            if (now < deadline)
+                SDL_Delay(static_cast<Uint32>(
+                    std::chrono::duration<double, std::milli>(deadline - now).count()));
+            else if (now - deadline > std::chrono::milliseconds(100))
+                deadline = now;
         }
     }
     if (trace) trace->Flush();

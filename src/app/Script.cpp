@@ -8,12 +8,15 @@
 #include "app/ObjectRef.h"
 #include "app/TraceOutput.h"
 #include "platform/AdFill.h"
+#include "platform/Button.h"
 #include "platform/Collider2D.h"
 #include "platform/Component.h"
 #include "platform/DrawOrder.h"
 #include "platform/GameObject.h"
 #include "platform/Json.h"
+#include "platform/Log.h"
 #include "platform/Network.h"
+#include "platform/PointerInput.h"
 #include "platform/RemoteSettings.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
@@ -265,19 +268,14 @@ Result<Vec2> ScriptRunner::TargetPixels(const ScriptTarget& t) {
 }
 
 Status ScriptRunner::Click(const ScriptCommand& c) {
-    const TypeInfo* button = TypeRegistry::Find("Button");
-    if (!button) return Error{"this program has no Button type"};
-    GameObject* found = nullptr;
+    Button* found = nullptr;
     World::Current().VisitAll(false, [&](const GameObject* o) {
-        for (auto& comp : o->components()) {
-            if (!comp->GetType().IsA(*button) || !comp->enabled()) continue;
-            Json state = comp->DumpState();
-            if (state.contains("interactable") && state["interactable"] == false) continue;
-            if (!state.contains("onClick") || !state["onClick"].is_array()) continue;
-            for (const Json& l : state["onClick"]) {
-                if (l.value("type", "") != c.type || l.value("op", "") != c.op) continue;
-                if (c.hasArg && l.value("arg", "") != c.arg) continue;
-                found = const_cast<GameObject*>(o);
+        for (Button* b : o->GetComponents<Button>()) {
+            if (!b->IsClickable()) continue;
+            for (const ButtonListener& l : b->onClick) {
+                if (l.type != c.type || l.op != c.op) continue;
+                if (c.hasArg && (!l.hasArg || l.arg != c.arg)) continue;
+                found = b;
                 return false;
             }
         }
@@ -286,7 +284,13 @@ Status ScriptRunner::Click(const ScriptCommand& c) {
     if (!found)
         return Error{"no active button calls " + c.type + "." + c.op +
                      (c.hasArg ? " with " + c.arg : std::string())};
-    auto px = host_.WorldToScreen(AimPoint(*found));
+    Vec2 aim = AimPoint(*found->gameObject());
+    // The tap goes the way of a real finger, so a button under a panel is not clicked; the
+    // trace says why.
+    if (PointerInput::ButtonAt(World::Current(), aim) != found)
+        Log::Warning("script: the button " + found->gameObject()->GetPath() +
+                     " is covered or off the screen; the tap may not reach it");
+    auto px = host_.WorldToScreen(aim);
     if (!px) return px.error();
     planned_.push_back({true, *px, false});
     planned_.push_back({false, *px, false});
