@@ -1,0 +1,42 @@
+#include "characters/CharacterFigure.h"
+
+#include "platform/BoxCollider2D.h"
+#include "platform/Random.h"
+#include "platform/Rigidbody2D.h"
+
+namespace town::figure {
+
+void Show(GameObject* character, bool sitting) {
+    Transform& t = character->transform;
+    if (t.GetChildCount() > 0) t.GetChild(0)->gameObject()->SetActive(!sitting);
+    if (t.GetChildCount() > 1) t.GetChild(1)->gameObject()->SetActive(sitting);
+}
+
+void Stop(GameObject* character) {
+    if (auto* body = character->GetComponent<Rigidbody2D>()) {
+        body->SetGravityScale(0);
+        body->SetVelocity({0, 0});
+    }
+}
+
+void SetTrigger(GameObject* o, bool trigger) {
+    if (auto* box = o->GetComponent<BoxCollider2D>()) box->SetTrigger(trigger);
+}
+
+bool PlaceInRow(GameObject* character, GameObject* panel, const PanelRow* rows, int rowCount) {
+    Transform* group = panel->transform.GetParent();
+    Transform& t = character->transform;
+    float z = t.GetPosition().z;
+    t.SetParent(group, true);
+    if (!group) return false;
+    for (int i = 0; i < rowCount; ++i) {
+        if (group->gameObject()->name != rows[i].group) continue;
+        int x = Random::Range(rows[i].xMin, rows[i].xMaxExclusive);
+        t.SetLocalPosition({static_cast<float>(x), rows[i].y, z});
+        Show(character, false);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace town::figure

@@ -1,0 +1,257 @@
+#include "characters/PlayerSittingController.h"
+
+#include <string_view>
+#include <utility>
+
+#include "core/SoundManager.h"
+#include "dragging/DragAndDropTarvo.h"
+#include "platform/Animator.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/Log.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/Trace.h"
+#include "platform/UiImage.h"
+#include "platform/World.h"
+#include "rewards/AchievementUpdater.h"
+
+namespace town {
+
+TOWN_REGISTER(PlayerSittingController)
+
+namespace {
+
+// The sitting character's own item vocabulary (the standing twin's differs).
+constexpr std::pair<std::string_view, int> kItems[] = {
+    {"CupCake", 0},    {"Milk", 1},    {"ChocoMilk", 2}, {"ColaCan2", 3},    {"ColaCan", 4},
+    {"CokeBottle", 5}, {"Token", 6},   {"ChipsBox1", 7}, {"ChipsPacket", 8}, {"ChipsPacket2", 9},
+    {"ChipsBox2", 10}, {"Card1", 11},  {"Card2", 12},    {"Card3", 13},      {"Card4", 14},
+    {"Card5", 15},     {"Card6", 16},  {"Pencil1", 20},  {"Pencil2", 21},    {"Pencil3", 22},
+    {"Pencil4", 23},   {"Pencil", 24}, {"Book", 31},     {"Book1", 32},
+};
+
+// Characters that never go to bed.
+bool StaysAwake(const std::string& name) {
+    return name == "Girl1" || name == "Girl2";
+}
+
+// The face components of the character (built with the eating character) take their
+// glasses off when the character goes back to the babies' row.
+void TakeOffGlasses(GameObject* character) {
+    character->VisitSubtree(true, [](const GameObject* o) {
+        for (auto& c : o->components()) {
+            if (c->GetType().name != "PlayerEatingController") continue;
+            if (const OpInfo* op = c->GetType().FindOp("DisableGlasses"))
+                World::Current().Guard(c.get(), "DisableGlasses", [&] { op->call(c.get(), {}); });
+        }
+        return true;
+    });
+}
+
+Status CheckCharacter(const PlayerSittingController& p) {
+    const GameObject* o = p.gameObject();
+    if (o->transform.GetChildCount() < 2)
+        return Error{
+            "a character needs the standing figure as child 0 and the sitting figure "
+            "as child 1"};
+    if (!o->GetComponent<Rigidbody2D>() || !o->GetComponent<BoxCollider2D>())
+        return Error{"a character needs a Rigidbody2D and a BoxCollider2D on its root"};
+    const std::pair<const Ref<Image>&, const char*> images[] = {
+        {p.Eyes, "Eyes"},           {p.SittingEyes, "SittingEyes"},
+        {p.SitPicker, "SitPicker"}, {p.StandPicker, "StandPicker"},
+        {p.NormalPos, "NormalPos"}, {p.PickingPos, "PickingPos"}};
+    for (auto& [image, name] : images)
+        if (!image) return Error{std::string(name) + " is not set"};
+    return {};
+}
+
+}  // namespace
+
+void PlayerSittingController::Describe(ClassBuilder<PlayerSittingController>& c) {
+    c.Field("Eyes", &PlayerSittingController::Eyes)
+        .Field("SittingEyes", &PlayerSittingController::SittingEyes)
+        .Field("PickAbleItems", &PlayerSittingController::PickAbleItems)
+        .Field("SitPicker", &PlayerSittingController::SitPicker)
+        .Field("StandPicker", &PlayerSittingController::StandPicker)
+        .Field("NormalPos", &PlayerSittingController::NormalPos)
+        .Field("PickingPos", &PlayerSittingController::PickingPos)
+        .Field("inPanel", &PlayerSittingController::inPanel)
+        .Field("TempInjury", &PlayerSittingController::TempInjury)
+        .Field("TmpDrag", &PlayerSittingController::TmpDrag)
+        .Field("TempChair", &PlayerSittingController::TempChair)
+        .Field("_blank", &PlayerSittingController::_blank)
+        .Field("_blank2", &PlayerSittingController::_blank2)
+        .Field("_rb", &PlayerSittingController::_rb);
+    c.Op("OpenEyes", &PlayerSittingController::OpenEyes)
+        .Op("CloseEyes", &PlayerSittingController::CloseEyes)
+        .Op("PickAbleItemsActivated", &PlayerSittingController::PickAbleItemsActivated)
+        .Op("ChangePickingSprite", &PlayerSittingController::ChangePickingSprite)
+        .Op("ChairColliderOn", &PlayerSittingController::ChairColliderOn)
+        .Op("DisableAnimator", &PlayerSittingController::DisableAnimator);
+    c.Validate(CheckCharacter);
+}
+
+int PlayerSittingController::ItemIndex(const std::string& name) {
+    for (auto& [item, index] : kItems)
+        if (item == name) return index;
+    return -1;
+}
+
+void PlayerSittingController::Start() {
+    TmpDrag = FindObjectOfType<DragAndDropTarvo>();
+    TmpDrag.SetLabel("TmpDrag");
+    OpenEyes();
+}
+
+bool PlayerSittingController::IsHeld() const {
+    DragAndDropTarvo* drag = TmpDrag.Get();
+    return drag && drag->draggedObject.Get() == gameObject();
+}
+
+void PlayerSittingController::OpenEyes() {
+    if (Image* e = Eyes.Get()) e->SetEnabled(false);
+    if (Image* e = SittingEyes.Get()) e->SetEnabled(false);
+    Invoke("CloseEyes", kEyesOpen);
+}
+
+void PlayerSittingController::CloseEyes() {
+    if (Image* e = Eyes.Get()) e->SetEnabled(true);
+    if (Image* e = SittingEyes.Get()) e->SetEnabled(true);
+    Invoke("OpenEyes", kEyesClosed);
+}
+
+void PlayerSittingController::PickAbleItemsActivated(std::string Name) {
+    NormalPos->SetEnabled(false);
+    PickingPos->SetEnabled(true);
+    int index = ItemIndex(Name);
+    if (index >= 0) ChangePickingSprite(index);
+}
+
+void PlayerSittingController::ChangePickingSprite(int index) {
+    if (index < 0 || index >= static_cast<int>(PickAbleItems.size())) {
+        Log::Error("PlayerSittingController on " + gameObject()->GetPath() +
+                   ": PickAbleItems has no entry " + std::to_string(index));
+        return;
+    }
+    for (Image* picker : {SitPicker.Get(), StandPicker.Get()}) {
+        if (!picker) continue;
+        picker->sprite = PickAbleItems[index];
+        picker->gameObject()->SetActive(true);
+        picker->SetNativeSize();
+    }
+}
+
+void PlayerSittingController::ShowFigure(bool sitting) {
+    figure::Show(gameObject(), sitting);
+}
+
+void PlayerSittingController::ChairColliderOn() {
+    GameObject* seat = TempChair.Get();
+    if (!seat || inPanel || !IsHeld()) return;
+    if (auto* box = seat->GetComponent<BoxCollider2D>()) box->SetEnabled(true);
+    TempChair = nullptr;
+    ShowFigure(false);
+    Trace::Emit("character",
+                {{"op", "stand"}, {"object", gameObject()->GetPath()}, {"seat", seat->name}});
+}
+
+void PlayerSittingController::DisableAnimator() {
+    if (auto* animator = GetComponent<Animator>()) animator->SetEnabled(false);
+    if (SoundManager* sound = SoundManager::Live()) sound->StopSound();
+}
+
+void PlayerSittingController::OnTriggerEnter2D(Collider2D* other) {
+    GameObject* o = other->gameObject();
+    if (o->CompareTag("PickAbleItems") && !IsHeld() && !inPanel) {
+        o->SetActive(false);
+        PickAbleItemsActivated(o->name);
+    }
+    if (o->CompareTag("CharacterPanel") && IsHeld() && !inPanel) ReturnToPanel(other);
+    if (o->CompareTag("Bed") && !inPanel && !StaysAwake(name())) {
+        if (!bedTrigger || !bedTrigger(name(), o->name)) {
+            Log::Error("PlayerSittingController on " + gameObject()->GetPath() + ": the bed \"" +
+                       o->name + "\" has no bed component in this place");
+        } else {
+            other->SetEnabled(false);
+            gameObject()->SetActive(false);
+            Trace::Emit("character",
+                        {{"op", "bed"}, {"object", gameObject()->GetPath()}, {"bed", o->name}});
+        }
+    }
+}
+
+void PlayerSittingController::ReturnToPanel(Collider2D* panel) {
+    TmpDrag->draggedObject = nullptr;
+    inPanel = true;
+    GameObject* self = gameObject();
+    figure::Stop(self);
+    figure::SetTrigger(self, true);
+    if (figure::PlaceInRow(self, panel->gameObject(), kPanelRows, std::size(kPanelRows)) &&
+        self->transform.GetParent()->gameObject()->name == "Baby")
+        TakeOffGlasses(self);
+    Trace::Emit("character", {{"op", "panel"},
+                              {"object", self->GetPath()},
+                              {"position", Json::array({self->transform.GetLocalPosition().x,
+                                                        self->transform.GetLocalPosition().y})}});
+}
+
+void PlayerSittingController::OnTriggerStay2D(Collider2D* other) {
+    if (!other->CompareTag("Chair") || IsHeld() || inPanel) return;
+    SitDown(other);
+}
+
+void PlayerSittingController::SitDown(Collider2D* seatCollider) {
+    GameObject* seat = seatCollider->gameObject();
+    GameObject* self = gameObject();
+    const std::string& seatName = seat->name;
+    if (seatName == "KingChair")
+        if (AchievementUpdater* updater = AchievementUpdater::Instance.Get())
+            updater->Add("king", 50);
+    TempChair = seat;
+    figure::Stop(self);
+    seatCollider->SetEnabled(false);  // no other character takes this seat meanwhile
+    if (DragAndDropTarvo* drag = TmpDrag.Get()) drag->IsSitOnChair = true;
+    ShowFigure(true);
+    figure::SetTrigger(self, true);
+    for (int i = 0; i < 2 && i < self->transform.GetChildCount(); ++i)
+        figure::SetTrigger(self->transform.GetChild(i)->gameObject(), true);
+
+    Transform& t = self->transform;
+    t.SetPosition(seat->transform.GetPosition());
+    auto seatUnder = [&](Transform* parent, Vec3 local) {
+        t.SetParent(parent, true);
+        t.SetLocalPosition(local);
+    };
+    if (seatName == "SeatCoverOff") {
+        seatUnder(&seat->transform, {0, 0, 0});
+    } else if (seatName == "TubCollider_DayCare") {
+        if (GameObject* mask = GameObject::Find("TubPlayerPosition-Mask"))
+            seatUnder(&mask->transform, {0, -108, 0});
+        else
+            Log::Error("the tub seat needs an object named \"TubPlayerPosition-Mask\"");
+    } else if (seatName == "Chair1_Egypt" || seatName == "Chair2_Egypt" ||
+               seatName == "Chair5_Hotel" || seatName == "Chair6_Hotel") {
+        t.SetParent(&seat->transform, true);
+    } else if (seatName == "Chair_Eating_Beach") {
+        seatUnder(&seat->transform, {0, -108, 0});
+    } else if (seatName == "Plane") {
+        if (seat->transform.GetChildCount() > 0)
+            seatUnder(seat->transform.GetChild(0), {0, -40, 0});
+        else
+            Log::Error("the seat \"Plane\" needs a child to carry the character");
+    } else if (seatName == "Swing1" || seatName == "Swing2") {
+        seatUnder(&seat->transform, {0, -285, 0});
+        t.SetLocalScale({1, 1, 1});
+    } else if (seatName == "CsaLeft" || seatName == "CsaRight") {
+        seatUnder(&seat->transform, {0, 0, 0});
+        t.SetLocalEulerAngles({0, 0, 0});
+    }
+    Trace::Emit("character", {{"op", "sit"}, {"object", self->GetPath()}, {"seat", seatName}});
+}
+
+void PlayerSittingController::OnCollisionEnter2D(Collider2D* other) {
+    Log::Info("collision");
+    GameObject* o = other->gameObject();
+    if (o->CompareTag("WaterItems")) gameObject()->transform.SetParent(&o->transform, true);
+}
+
+}  // namespace town

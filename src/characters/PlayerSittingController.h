@@ -1,0 +1,86 @@
+// The main character figure of the places: the child drags it out of the character panel,
+// drops it onto chairs, swings, tubs, planes and beds, and hands it small items. It blinks,
+// shows items in its hand, sits down on anything tagged "Chair" by the seat's rules, goes
+// to sleep in a bed, rides along with water items it lands on, and goes back to its row of
+// the panel when carried there.
+//
+// Built in design data as: a rect, a 2D body and a box collider on the root; child 0 the
+// standing figure and child 1 the sitting figure, each with a box collider; closed-eye,
+// arm-pose and held-item images; an animator. `inPanel` gates every reaction; the drag
+// controller clears it while the character is carried.
+//
+// Reactions come from trigger contacts in the physics step and are judged by the other
+// object's tag and name and by whether the drag controller holds this character.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "characters/CharacterFigure.h"
+#include "platform/Assets.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/TypeRegistry.h"
+
+namespace town {
+
+class Image;
+class Rigidbody2D;
+class DragAndDropTarvo;
+
+class PlayerSittingController : public Component {
+    TOWN_COMPONENT(PlayerSittingController, Component)
+  public:
+    static void Describe(ClassBuilder<PlayerSittingController>& c);
+
+    Ref<Image> Eyes, SittingEyes;  // closed eyes, shown only during a blink
+    std::vector<Sprite> PickAbleItems;
+    Ref<Image> SitPicker, StandPicker;  // the held item in each figure's hand
+    Ref<Image> NormalPos, PickingPos;   // the arm without and with a held item
+    bool inPanel = false;
+    int TempInjury = 0;
+    Ref<DragAndDropTarvo> TmpDrag;  // found by type when the character starts
+    Ref<GameObject> TempChair;      // the seat the character occupies
+    Ref<GameObject> _blank, _blank2;
+    Ref<Rigidbody2D> _rb;
+
+    // Blink: eyes open for kEyesOpen seconds, closed for kEyesClosed.
+    static constexpr float kEyesOpen = 1.0f;
+    static constexpr float kEyesClosed = 0.4f;
+
+    // The row of each panel group: x drawn from [min, maxExclusive), local y.
+    static constexpr figure::PanelRow kPanelRows[] = {
+        {"Baby", -350, 329, 90}, {"Adults", -386, 321, 90}, {"Parents", -396, 410, 90}};
+
+    // The index into PickAbleItems of a held item's name; -1 for an unlisted name.
+    static int ItemIndex(const std::string& name);
+
+    // Hooks to components built with the bed game: sends a character to sleep in the bed
+    // of that name and returns true, or returns false when no bed component is in the
+    // place. Set by the bed component's code; empty until then.
+    using BedHook = std::function<bool(const std::string& character, const std::string& bed)>;
+    static inline BedHook bedTrigger;
+
+    void OpenEyes();
+    void CloseEyes();
+    void PickAbleItemsActivated(std::string Name);
+    void ChangePickingSprite(int index);
+    // Stands up from the seat while being carried away; frees the seat for others.
+    void ChairColliderOn();
+    // The end of an animation: switches the animator off and silences the sound channel.
+    void DisableAnimator();
+
+    void Start() override;
+    void OnTriggerEnter2D(Collider2D* other) override;
+    void OnTriggerStay2D(Collider2D* other) override;
+    void OnCollisionEnter2D(Collider2D* other) override;
+
+  private:
+    bool IsHeld() const;
+    void ReturnToPanel(Collider2D* panel);
+    void SitDown(Collider2D* seat);
+    void ShowFigure(bool sitting);
+};
+
+}  // namespace town

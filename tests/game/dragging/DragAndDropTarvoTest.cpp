@@ -1,0 +1,325 @@
+// The drag-and-drop controller: pick-up by the short ray from the finger, the drag, the drop
+// with its sounds and named special cases, take-overs by trigger handlers, the scroll
+// switch and the design-data checks.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "dragging/DragAndDropTarvo.h"
+#include "game/GameKit.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/ScrollRect.h"
+#include "platform/Trace.h"
+
+namespace town {
+namespace {
+
+using gametest::kFrame;
+
+// Clears the controller's dragged object when the carried object touches it.
+class TakeOver : public Component {
+    TOWN_COMPONENT(TakeOver, Component)
+  public:
+    void OnTriggerEnter2D(Collider2D* other) override {
+        DragAndDropTarvo* drag = DragAndDropTarvo::Instance();
+        if (drag && drag->draggedObject.Get() == other->gameObject()) {
+            drag->draggedObject = nullptr;
+            if (auto* body = other->gameObject()->GetComponent<Rigidbody2D>()) {
+                body->SetGravityScale(0);
+                body->SetVelocity({0, 0});
+            }
+            ++taken;
+        }
+    }
+    int taken = 0;
+};
+TOWN_REGISTER(TakeOver)
+
+// A place with a camera at the origin, the sound service, the top layer, a scroll view, the
+// bucket's sound and the controller.
+struct DragRig {
+    World world;
+    gametest::Finger finger{world};
+    DragAndDropTarvo* drag = nullptr;
+    GameObject* layer = nullptr;
+    ScrollRect* scroll = nullptr;
+    AudioSource* bucket = nullptr;
+
+    DragRig() {
+        gametest::LoadCatalogues();
+        gametest::MakeCamera();
+        gametest::MakeSoundService();
+        layer = GameObject::Create("ItemParent");
+        scroll = GameObject::Create("Panel")->AddComponent<ScrollRect>();
+        bucket = GameObject::Create("BucketSound")->AddComponent<AudioSource>();
+        bucket->playOnAwake = false;
+        bucket->clip = Assets::FindClip("SandInBucket");
+        drag = GameObject::Create("Drag")->AddComponent<DragAndDropTarvo>();
+        drag->ItemParent = layer;
+        drag->CurrentScroll = scroll;
+        drag->bucketSound = bucket;
+        world.Step(kFrame);
+    }
+
+    // A pickable object: a rect with a body that stays put until it is dragged.
+    static GameObject* Pickable(const char* name, Vec2 at, Vec2 size = {1, 1},
+                                const char* tag = "Untagged") {
+        GameObject* room = GameObject::Find("Room");
+        if (!room) room = GameObject::Create("Room");
+        GameObject* o = GameObject::Create(name, room);
+        o->tag = tag;
+        o->transform.isRect = true;
+        o->transform.sizeDelta = size;
+        o->transform.SetPosition(at);
+        o->AddComponent<Rigidbody2D>()->gravityScale = 0;
+        o->AddComponent<BoxCollider2D>()->size = size;
+        return o;
+    }
+    static GameObject* Floor(float top) {
+        GameObject* f = GameObject::Create("Floor");
+        f->tag = "surface";
+        f->transform.SetPosition({0, top - 0.5f});
+        f->AddComponent<BoxCollider2D>()->size = {40, 1};
+        return f;
+    }
+};
+
+class DragAndDropTarvoTest : public ::testing::Test {
+  protected:
+    std::unique_ptr<DragRig> rig = std::make_unique<DragRig>();
+    DragAndDropTarvo& drag() { return *rig->drag; }
+    gametest::Finger& finger() { return rig->finger; }
+};
+
+TEST_F(DragAndDropTarvoTest, SlidingOntoAnObjectPicksItUpAndCarriesItWithItsOffset) {
+    GameObject* toy = DragRig::Pickable("Toy", {3, 1});
+    GameObject* other = DragRig::Pickable("Other", {-6, 1});
+    TraceRecorder trace;
+    finger().Press({1, 1});
+    EXPECT_EQ(drag().draggedObject.Get(), nullptr);
+    finger().Move({2.7f, 1.2f});
+    ASSERT_EQ(drag().draggedObject.Get(), toy);
+    EXPECT_TRUE(drag().draggingItem);
+    EXPECT_EQ(toy->transform.GetParent(), &rig->layer->transform);
+    EXPECT_TRUE(toy->GetComponent<BoxCollider2D>()->isTrigger);
+    EXPECT_NEAR(drag().touchOffset.x, 0.3f, 1e-4);
+    EXPECT_NEAR(drag().touchOffset.y, -0.2f, 1e-4);
+    finger().Move({4, 2});
+    EXPECT_NEAR(toy->transform.GetPosition().x, 4.3f, 1e-3);
+    EXPECT_NEAR(toy->transform.GetPosition().y, 1.8f, 1e-3);
+    EXPECT_FLOAT_EQ(toy->GetComponent<Rigidbody2D>()->gravityScale, 1);
+    // The carried object stays the one held even when the finger crosses another.
+    finger().Slide({4, 2}, {-6, 1}, 10);
+    EXPECT_EQ(drag().draggedObject.Get(), toy);
+    finger().Release({-6, 1});
+    EXPECT_EQ(drag().draggedObject.Get(), nullptr);
+    EXPECT_FALSE(drag().draggingItem);
+    EXPECT_EQ(other->transform.GetParent()->gameObject()->name, "Room");
+    auto drags = trace.Of("drag");
+    ASSERT_EQ(drags.size(), 2u);
+    EXPECT_EQ(drags[0]["op"], "pick");
+    EXPECT_EQ(drags[0]["object"], "ItemParent/Toy");
+    EXPECT_EQ(drags[1]["op"], "drop");
+}
+
+TEST_F(DragAndDropTarvoTest, TheRayReachesOutwardFromTheFingerOnly) {
+    // The ray points away from the world origin through the finger and is 0.7 units long.
+    GameObject* toy = DragRig::Pickable("Toy", {3, 0});  // spans x 2.5 .. 3.5
+    finger().Press({3.9f, 0});                           // beyond it: the ray goes outward
+    EXPECT_EQ(drag().draggedObject.Get(), nullptr);
+    finger().Release({3.9f, 0});
+    finger().Press({1.9f, 0});  // 0.6 short of it: reached
+    EXPECT_EQ(drag().draggedObject.Get(), toy);
+    finger().Release({1.9f, 0});
+    finger().Press({1.7f, 0});  // 0.8 short: out of reach
+    EXPECT_EQ(drag().draggedObject.Get(), nullptr);
+}
+
+TEST(DragAndDropTarvoPickUp, OnlyTheFirstHitCountsAndFixedThingsPickNothing) {
+    // A cover at the finger is the first hit; a toy lies further along the ray.
+    const char* tags[] = {"surface", "Chair",      "CharacterPanel", "Color",   "Slide",
+                          "Face",    "WaterItems", "Bucket",         "Untagged"};
+    for (const char* tag : tags) {
+        SCOPED_TRACE(tag);
+        DragRig rig;
+        DragRig::Pickable("Toy", {3.2f, 0}, {0.5f, 1});  // spans x 2.95 .. 3.45
+        GameObject* cover = DragRig::Pickable("Cover", {2.5f, 0}, {0.5f, 1}, tag);
+        rig.finger.Press({2.6f, 0});
+        bool excluded = std::string(tag) != "Untagged";
+        EXPECT_EQ(rig.drag->draggedObject.Get(), excluded ? nullptr : cover);
+        EXPECT_EQ(rig.drag->draggingItem, !excluded);
+    }
+}
+
+TEST_F(DragAndDropTarvoTest, ChokTiltsWhileHeldAndStandsUpAtTheDrop) {
+    GameObject* chok = DragRig::Pickable("Chalk", {2, 2}, {1, 1}, "chok");
+    finger().Press({2, 2});
+    finger().Move({2.5f, 2});
+    EXPECT_NEAR(chok->transform.GetEulerAngles().z, -45, 1e-3);
+    finger().Release({2.5f, 2});
+    EXPECT_NEAR(chok->transform.GetEulerAngles().z, 0, 1e-3);
+    EXPECT_FLOAT_EQ(chok->transform.GetLocalPosition().z, 1);
+}
+
+TEST(DragAndDropTarvoDrop, TheDropSoundFollowsTheObjectsName) {
+    struct Case {
+        const char* name;
+        const char* clip;  // what the drop plays
+        const char* object;
+    };
+    const Case cases[] = {{"BigBear", "Ouch", "SoundManager"},
+                          {"bucket", "SandInBucket", "BucketSound"},
+                          {"Toy", "clickSound", "SoundManager"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DragRig rig;
+        DragRig::Pickable(c.name, {2, 2});
+        rig.finger.Press({2, 2});
+        rig.finger.Move({3, 2});
+        TraceRecorder trace;
+        rig.finger.Release({3, 2});
+        auto audio = trace.Of("audio");
+        ASSERT_EQ(audio.size(), 1u);
+        EXPECT_EQ(audio[0]["op"], "play");
+        EXPECT_TRUE(audio[0]["clip"].get<std::string>().starts_with(c.clip)) << audio[0].dump();
+        EXPECT_EQ(audio[0]["object"], c.object);
+    }
+}
+
+TEST(DragAndDropTarvoDrop, BrushesGoBackToTheirSpotsWithoutGravity) {
+    struct Case {
+        const char* name;
+        Vec3 spot;
+    };
+    for (const Case& c : {Case{"Bursh", {1129, -154, 0}}, Case{"Bursh2", {306, -225, 0}}}) {
+        SCOPED_TRACE(c.name);
+        DragRig rig;
+        GameObject* brush = DragRig::Pickable(c.name, {2, 2});
+        rig.finger.Press({2, 2});
+        rig.finger.Move({3, 1});
+        rig.finger.Release({3, 1});
+        EXPECT_EQ(brush->transform.GetLocalPosition(), c.spot);
+        EXPECT_EQ(brush->transform.GetParent(), &rig.layer->transform);
+        EXPECT_FLOAT_EQ(brush->GetComponent<Rigidbody2D>()->gravityScale, 0);
+        EXPECT_EQ(brush->GetComponent<Rigidbody2D>()->velocity(), (Vec2{0, 0}));
+        EXPECT_TRUE(brush->GetComponent<BoxCollider2D>()->isTrigger);
+        rig.world.Step(kFrame);
+        rig.world.Step(kFrame);
+        EXPECT_EQ(brush->transform.GetLocalPosition(), c.spot) << "it stays there";
+    }
+}
+
+TEST(DragAndDropTarvoDrag, ToothBrushAndHairDryerSoundOnlyWhileHeld) {
+    for (const char* name : {"ToothBursh", "Hair Dryer", "Comb"}) {
+        SCOPED_TRACE(name);
+        DragRig rig;
+        GameObject* tool = DragRig::Pickable(name, {2, 2});
+        auto* own = tool->AddComponent<AudioSource>();
+        own->playOnAwake = false;
+        own->loop = true;
+        own->clip = Assets::FindClip("VacumeCleaner");
+        rig.finger.Press({2, 2});
+        rig.finger.Move({2.2f, 2});
+        bool sounds = std::string(name) != "Comb";
+        EXPECT_EQ(own->isPlaying(), sounds);
+        rig.finger.Move({2.4f, 2});
+        EXPECT_EQ(own->isPlaying(), sounds);
+        rig.finger.Release({2.4f, 2});
+        EXPECT_FALSE(own->isPlaying());
+    }
+}
+
+TEST_F(DragAndDropTarvoTest, PanelDoesNotScrollSidewaysWhileSomethingIsCarried) {
+    DragRig::Pickable("Toy", {2, 2});
+    finger().Press({2, 2});
+    EXPECT_TRUE(rig->scroll->horizontal) << "the pick-up frame itself does not switch it";
+    finger().Move({2.5f, 2});
+    EXPECT_FALSE(rig->scroll->horizontal);
+    finger().Release({2.5f, 2});
+    EXPECT_TRUE(rig->scroll->horizontal);
+}
+
+TEST_F(DragAndDropTarvoTest, DroppedObjectStaysInTheTopLayerAndFallsOntoASolidSurface) {
+    DragRig::Floor(-3);
+    GameObject* toy = DragRig::Pickable("Toy", {2, 2});
+    finger().Press({2, 2});
+    finger().Move({2, 0});
+    finger().Release({2, 0});
+    EXPECT_FALSE(toy->GetComponent<BoxCollider2D>()->isTrigger);
+    for (int i = 0; i < 120; ++i) rig->world.Step(kFrame);
+    EXPECT_NEAR(toy->transform.GetPosition().y, -2.5f, 0.05f);
+    EXPECT_EQ(toy->transform.GetParent(), &rig->layer->transform);
+}
+
+TEST_F(DragAndDropTarvoTest, TakenOverObjectStopsFollowingAndGetsNoDrop) {
+    GameObject* toy = DragRig::Pickable("Toy", {2, 2});
+    GameObject* bin = DragRig::Pickable("Bin", {5, 2}, {1, 1}, "Bucket");
+    bin->GetComponent<BoxCollider2D>()->isTrigger = true;
+    auto* taker = bin->AddComponent<TakeOver>();
+    finger().Press({2, 2});
+    finger().Slide({2, 2}, {5, 2}, 6);
+    ASSERT_EQ(taker->taken, 1);
+    EXPECT_EQ(drag().draggedObject.Get(), nullptr);
+    EXPECT_TRUE(drag().draggingItem) << "stays set until the next pick-up";
+    Vec3 left = toy->transform.GetPosition();
+    // The finger goes on: fresh pick-ups are tried under it (the bin is a fixed thing), and
+    // the toy stays where it was taken over.
+    finger().Move({7, 3});
+    EXPECT_EQ(drag().draggedObject.Get(), nullptr);
+    EXPECT_EQ(toy->transform.GetPosition(), left);
+    TraceRecorder trace;
+    finger().Release({7, 3});
+    EXPECT_TRUE(trace.Of("audio").empty()) << "no drop sound for a taken-over object";
+    EXPECT_TRUE(toy->GetComponent<BoxCollider2D>()->isTrigger) << "no drop steps for it";
+    EXPECT_TRUE(drag().draggingItem);
+    // The next pick-up is an ordinary one (on the part of the toy clear of the bin).
+    finger().Press({left.x - 0.3f, left.y});
+    EXPECT_EQ(drag().draggedObject.Get(), toy);
+}
+
+TEST(DragAndDropTarvoDesignData, MissingPartsOfTheControllerAreLoadErrors) {
+    gametest::LoadCatalogues();
+    World world;
+    auto place = [](Json controller, Json extra = Json::array()) {
+        Json objects = {
+            {{"name", "Layer"}},
+            {{"name", "Panel"}, {"components", {{{"type", "ScrollRect"}}}}},
+            {{"name", "Bucket"}, {"components", {{{"type", "AudioSource"}}}}},
+            {{"name", "Drag"}, {"components", {controller}}},
+        };
+        for (auto& e : extra) objects.push_back(e);
+        return Json{{"objects", objects}};
+    };
+    Json full = {{"type", "DragAndDropTarvo"},
+                 {"ItemParent", "Layer"},
+                 {"CurrentScroll", "Panel"},
+                 {"bucketSound", "Bucket"}};
+    EXPECT_TRUE(DesignData::LoadPlaceFrom(world, place(full), "ok.json").ok());
+    for (const char* field : {"ItemParent", "CurrentScroll", "bucketSound"}) {
+        Json broken = full;
+        broken.erase(field);
+        Status s = DesignData::LoadPlaceFrom(world, place(broken), "broken.json");
+        ASSERT_FALSE(s.ok()) << field;
+        EXPECT_NE(s.error().message.find(
+                      "broken.json: Drag: DragAndDropTarvo: " + std::string(field) + " is not set"),
+                  std::string::npos)
+            << s.error().message;
+    }
+    // The tub seat puts characters under its mask: a place with the seat needs the mask.
+    Json tub = {{"name", "TubCollider_DayCare"},
+                {"tag", "Chair"},
+                {"components", {{{"type", "BoxCollider2D"}, {"isTrigger", true}}}}};
+    Json mask = {{"name", "TubPlayerPosition-Mask"}};
+    Status s = DesignData::LoadPlaceFrom(
+        world, place(full, {{{"name", "Tub"}, {"children", {tub}}}}), "tub.json");
+    ASSERT_FALSE(s.ok());
+    EXPECT_NE(s.error().message.find("TubPlayerPosition-Mask"), std::string::npos);
+    EXPECT_TRUE(DesignData::LoadPlaceFrom(
+                    world, place(full, {{{"name", "Tub"}, {"children", {tub, mask}}}}), "tub.json")
+                    .ok());
+}
+
+}  // namespace
+}  // namespace town
