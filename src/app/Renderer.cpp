@@ -41,10 +41,12 @@ Vec2 Lerp(Vec2 a, Vec2 b, float t) {
 
 Renderer::Renderer(SDL_Renderer* renderer, int width, int height)
     : renderer_(renderer), width_(width), height_(height) {
-    // Particle systems are drawables too, stacked by the canvas they are in (0 outside one).
+    // Particle systems are drawables too, stacked by their own sorting order.
     static const bool registered = [] {
-        DrawOrder::RegisterKind([](const Component& c, int&) {
-            return dynamic_cast<const ParticleSystem*>(&c) != nullptr;
+        DrawOrder::RegisterKind([](const Component& c, int& sortingOrder) {
+            auto* system = dynamic_cast<const ParticleSystem*>(&c);
+            if (system) sortingOrder = system->sortingOrder;
+            return system != nullptr;
         });
         return true;
     }();
