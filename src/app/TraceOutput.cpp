@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
 
 #include "platform/Component.h"
@@ -35,6 +36,9 @@ Result<std::unique_ptr<TraceOutput>> TraceOutput::Open(const std::string& target
     std::FILE* f = nullptr;
     bool owned = target != "-";
     if (owned) {
+        std::error_code ignored;  // a missing folder shows up as the open's error below
+        std::filesystem::path parent = std::filesystem::path(target).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
         f = std::fopen(target.c_str(), "w");
         if (!f) return Error{"cannot write the trace to " + target + ": " + std::strerror(errno)};
     } else {

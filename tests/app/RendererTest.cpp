@@ -1,0 +1,139 @@
+// The renderer on the off-screen surface: what lands on which pixels.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Display.h"
+#include "app/Renderer.h"
+#include "platform/Assets.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/Image.h"
+#include "platform/Services.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "platform/UiImage.h"
+#include "platform/World.h"
+
+namespace town {
+namespace {
+
+constexpr uint32_t kBlack = Image32::Pack(0, 0, 0);
+constexpr uint32_t kRed = Image32::Pack(255, 0, 0);
+constexpr uint32_t kBlue = Image32::Pack(0, 0, 255);
+
+// World (0, 0) is pixel (640, 360); one world unit is 72 pixels (half height 5 units).
+class RendererTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto d = Display::OpenHeadless(1280, 720);
+        ASSERT_TRUE(d) << d.error().message;
+        display = std::move(*d);
+        renderer = std::make_unique<Renderer>(display->renderer(), 1280, 720);
+        auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+        cam->backgroundColor = {0, 0, 0, 1};
+        canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+    }
+    void TearDown() override { Services::Reset(); }
+
+    Image32 Draw() {
+        renderer->Draw(world);
+        return display->Capture();
+    }
+    Image* AddImage(Vec2 size, Color color) {
+        GameObject* o = GameObject::Create("Img", canvas);
+        o->transform.isRect = true;
+        o->transform.sizeDelta = size;
+        auto* img = o->AddComponent<Image>();
+        img->color = color;
+        return img;
+    }
+
+    World world;
+    std::unique_ptr<Display> display;
+    std::unique_ptr<Renderer> renderer;
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(RendererTest, FilledImagesShowOnlyTheirFilledPart) {
+    Image* img = AddImage({4, 2}, {1, 0, 0, 1});  // pixels 496..784 x 288..432
+    img->type = ImageType::Filled;
+    img->SetFillAmount(0.5f);
+    Image32 shot = Draw();
+    EXPECT_EQ(shot.At(560, 360), kRed);
+    EXPECT_EQ(shot.At(720, 360), kBlack) << "the right half is not filled";
+    EXPECT_EQ(shot.At(450, 360), kBlack) << "outside the rect";
+
+    img->fillMethod = FillMethod::Vertical;
+    shot = Draw();
+    EXPECT_EQ(shot.At(640, 400), kRed) << "filled from the bottom";
+    EXPECT_EQ(shot.At(640, 320), kBlack);
+
+    img->SetFillAmount(0);
+    EXPECT_EQ(Draw().At(640, 400), kBlack);
+}
+
+TEST_F(RendererTest, StackingOrderAndAlpha) {
+    AddImage({4, 4}, {1, 0, 0, 1});
+    AddImage({2, 2}, {0, 0, 1, 0.5f});  // later in the hierarchy: on top, half see-through
+    Image32 shot = Draw();
+    EXPECT_EQ(shot.At(520, 360), kRed);
+    uint32_t mixed = shot.At(640, 360);
+    EXPECT_NEAR(static_cast<int>(mixed >> 24), 128, 2) << std::hex << mixed;
+    EXPECT_NEAR(static_cast<int>((mixed >> 8) & 0xff), 127, 2) << std::hex << mixed;
+}
+
+TEST_F(RendererTest, SpritesAreMirroredAboutTheirPivot) {
+    // A 2x1 picture, red on the left and blue on the right, drawn 100 times its size.
+    auto dir = std::filesystem::temp_directory_path() / "town_renderer_test";
+    Image32 pic{2, 1, {kRed, kBlue}};
+    auto png = Png::Encode(pic);
+    ASSERT_TRUE(png);
+    ASSERT_TRUE(Files::WriteBytes(dir / "lr.png", *png));
+    Sprite sprite = Assets::AddSprite({"test_lr", 2, 1, {0.5f, 0.5f}, dir / "lr.png"});
+    GameObject* o = GameObject::Create("Sprite");
+    o->transform.SetLocalScale({100, 100, 1});  // 2 x 1 world units: 144 x 72 pixels
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->sprite = sprite;
+    Image32 shot = Draw();
+    EXPECT_EQ(shot.At(600, 360), kRed);
+    EXPECT_EQ(shot.At(680, 360), kBlue);
+    sr->flipX = true;
+    shot = Draw();
+    EXPECT_EQ(shot.At(600, 360), kBlue);
+    EXPECT_EQ(shot.At(680, 360), kRed);
+    EXPECT_EQ(renderer->missingPictures(), 0);
+    std::filesystem::remove_all(dir);
+}
+
+int CountNot(const Image32& shot, uint32_t colour, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += shot.At(x, y) != colour;
+    return n;
+}
+
+TEST_F(RendererTest, TextAndToastAreDrawn) {
+    GameObject* o = GameObject::Create("Label", canvas);
+    o->transform.isRect = true;
+    o->transform.sizeDelta = {6, 1};  // pixels 424..856 x 324..396
+    auto* text = o->AddComponent<Text>();
+    text->text = "Hello";
+    text->fontSize = 40;
+    text->alignment = TextAnchor::MiddleCenter;
+    Image32 shot = Draw();
+    EXPECT_GT(CountNot(shot, kBlack, 424, 324, 856, 396), 200) << "the label shows";
+    EXPECT_EQ(CountNot(shot, kBlack, 424, 324, 540, 396), 0) << "centred, so the left is empty";
+    EXPECT_EQ(CountNot(shot, kBlack, 0, 560, 1280, 720), 0);
+
+    Device::Set(std::make_unique<FakeDevice>());
+    Device::Get().ShowToast("Saved");
+    shot = Draw();
+    EXPECT_GT(CountNot(shot, kBlack, 0, 540, 1280, 720), 1000) << "the toast shows low down";
+}
+
+}  // namespace
+}  // namespace town
