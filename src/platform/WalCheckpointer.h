@@ -7,11 +7,14 @@
 // a commit never waits for it.
 //
 // The log starts over from its beginning at the first write after a checkpoint that copied
-// all of it back. Writes that follow each other more closely than a checkpoint lasts (one or
-// two syncs, about a millisecond here, more on slow flash) keep it growing by about a page per
-// write; the first quiet moment lets it start over. Holding the writer back to force a restart
-// would stall a write for several milliseconds, so instead a log past `warnLogBytes` is
-// reported once (a sign of a runaway writer).
+// all of it back; that one write also syncs the log's new header (SQLite does so at every
+// synchronous level but OFF), about 0.1 ms here, once per checkpoint.
+//
+// Writes that follow each other more closely than a checkpoint lasts (one or two syncs, about
+// a millisecond here, more on slow flash) keep the log growing by about a page per write; the
+// first quiet moment lets it start over. Holding the writer back to force a restart would
+// stall a write for several milliseconds, so instead a log past `warnLogBytes` is reported
+// once (a sign of a runaway writer).
 #pragma once
 
 #include <atomic>
