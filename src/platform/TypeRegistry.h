@@ -15,6 +15,7 @@
 //   TOWN_REGISTER(Door)   // in door's .cpp, at namespace scope
 #pragma once
 
+#include <cassert>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -72,6 +73,8 @@ class ClassBuilder {
 
     template <class F>
     ClassBuilder& Field(const char* name, F T::*member) {
+        // In design data "type" names the component and "enabled" is its switch.
+        assert(std::string_view(name) != "type" && std::string_view(name) != "enabled");
         FieldInfo f;
         f.name = name;
         f.typeName = FieldTraits<F>::Name();

@@ -9,7 +9,7 @@ TOWN_REGISTER(Image)
 
 void Image::Describe(ClassBuilder<Image>& c) {
     c.Field("sprite", &Image::sprite)
-        .Field("type", &Image::type)
+        .Field("imageType", &Image::type)  // "type" names the component in design data
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillAmount", &Image::fillAmount_)
         .Field("preserveAspect", &Image::preserveAspect)
