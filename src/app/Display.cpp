@@ -17,7 +17,7 @@ Result<std::unique_ptr<Display>> Display::OpenHeadless(int width, int height) {
     // No display is needed: the software renderer draws on a surface in memory. The video
     // subsystem is still started (with the dummy driver) so that every SDL call that asks for
     // it works the same as in a window.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Error{SdlError("cannot start SDL video")};
     std::unique_ptr<Display> d(new Display);
     d->width_ = width;
