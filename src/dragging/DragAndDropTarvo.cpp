@@ -186,7 +186,10 @@ void DragAndDropTarvo::PickUp(Vec2 p) {
     // Only the first reported hit counts: what lies under a surface is not reachable.
     const RaycastHit2D& first = hits.front();
     if (!first.collider) return;
-    GameObject* o = first.gameObject();
+    // The hit names the object of the body the collider moves with, so a press on a
+    // figure's own collider picks the whole character.
+    Rigidbody2D* body = first.collider->attachedRigidbody();
+    GameObject* o = body ? body->gameObject() : first.gameObject();
     if (!o || IsExcludedTag(o->tag)) return;
 
     draggingItem = true;
@@ -195,7 +198,7 @@ void DragAndDropTarvo::PickUp(Vec2 p) {
     touchOffset = t->GetPosition().xy() - p;
     if (o->CompareTag("chok")) t->SetEulerAngles({0, 0, -45});
     if (Component* shine = o->GetComponent(kShineEffectType)) Destroy(shine);
-    if (auto* body = o->GetComponent<Rigidbody2D>()) body->SetSimulated(true);
+    if (auto* own = o->GetComponent<Rigidbody2D>()) own->SetSimulated(true);
     if (auto* box = o->GetComponent<BoxCollider2D>()) box->SetTrigger(true);
     Transform* parent = t->GetParent();
     temp = parent ? parent->gameObject() : nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dragging/DragAndDropTarvo.h"
+#include "game/DragRig.h"
 #include "game/GameKit.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Rigidbody2D.h"
@@ -16,6 +17,7 @@
 namespace town {
 namespace {
 
+using gametest::DragRig;
 using gametest::kFrame;
 
 // Clears the controller's dragged object when the carried object touches it.
@@ -36,55 +38,6 @@ class TakeOver : public Component {
     int taken = 0;
 };
 TOWN_REGISTER(TakeOver)
-
-// A place with a camera at the origin, the sound service, the top layer, a scroll view, the
-// bucket's sound and the controller.
-struct DragRig {
-    World world;
-    gametest::Finger finger{world};
-    DragAndDropTarvo* drag = nullptr;
-    GameObject* layer = nullptr;
-    ScrollRect* scroll = nullptr;
-    AudioSource* bucket = nullptr;
-
-    DragRig() {
-        gametest::LoadCatalogues();
-        gametest::MakeCamera();
-        gametest::MakeSoundService();
-        layer = GameObject::Create("ItemParent");
-        scroll = GameObject::Create("Panel")->AddComponent<ScrollRect>();
-        bucket = GameObject::Create("BucketSound")->AddComponent<AudioSource>();
-        bucket->playOnAwake = false;
-        bucket->clip = Assets::FindClip("SandInBucket");
-        drag = GameObject::Create("Drag")->AddComponent<DragAndDropTarvo>();
-        drag->ItemParent = layer;
-        drag->CurrentScroll = scroll;
-        drag->bucketSound = bucket;
-        world.Step(kFrame);
-    }
-
-    // A pickable object: a rect with a body that stays put until it is dragged.
-    static GameObject* Pickable(const char* name, Vec2 at, Vec2 size = {1, 1},
-                                const char* tag = "Untagged") {
-        GameObject* room = GameObject::Find("Room");
-        if (!room) room = GameObject::Create("Room");
-        GameObject* o = GameObject::Create(name, room);
-        o->tag = tag;
-        o->transform.isRect = true;
-        o->transform.sizeDelta = size;
-        o->transform.SetPosition(at);
-        o->AddComponent<Rigidbody2D>()->gravityScale = 0;
-        o->AddComponent<BoxCollider2D>()->size = size;
-        return o;
-    }
-    static GameObject* Floor(float top) {
-        GameObject* f = GameObject::Create("Floor");
-        f->tag = "surface";
-        f->transform.SetPosition({0, top - 0.5f});
-        f->AddComponent<BoxCollider2D>()->size = {40, 1};
-        return f;
-    }
-};
 
 class DragAndDropTarvoTest : public ::testing::Test {
   protected:
