@@ -174,10 +174,11 @@ int Runner::Loop(ScriptRunner* script, TraceOutput* trace) {
         }
         world_.Step(static_cast<float>(realDt));
         Services::Tick(realDt);
-        renderer_.Draw(world_);
-        display_.Present();
-
+        // Headless frames are drawn only when someone looks (a screenshot, a capture, the
+        // end of the run): drawing a frame in software costs far more than running it.
         if (!display_.headless()) {
+            renderer_.Draw(world_);
+            display_.Present();
             if (Cursor::visible() != cursorShown) {
                 cursorShown = Cursor::visible();
                 SDL_ShowCursor(cursorShown ? SDL_ENABLE : SDL_DISABLE);
@@ -344,7 +345,6 @@ int App::Run(const AppOptions& o) {
     }
     Display& screen = **display;
     Renderer renderer(screen.renderer(), kScreenWidth, kScreenHeight);
-    Screen::SetCaptureFunction([&screen] { return screen.Capture(); });
     // Sound only in a window; headless runs (and machines without a device) stay silent with
     // the same play state.
     struct AudioOff {
@@ -381,12 +381,21 @@ int App::Run(const AppOptions& o) {
             return 1;
         }
 
+        // A window captures the frame it showed last; headless draws the current state first.
+        if (o.headless)
+            Screen::SetCaptureFunction([&] {
+                renderer.Draw(world);
+                return screen.Capture();
+            });
+        else
+            Screen::SetCaptureFunction([&screen] { return screen.Capture(); });
         Runner runner(o, world, screen, renderer);
         std::optional<ScriptRunner> scriptRunner;
         if (script) scriptRunner.emplace(std::move(*script), runner);
         status = runner.Loop(scriptRunner ? &*scriptRunner : nullptr, trace.get());
 
         if (!o.screenshot.empty()) {
+            if (o.headless) renderer.Draw(world);
             if (Status s = WriteScreenshot(screen, o.screenshot); !s) {
                 Fail(s.error().message);
                 if (status == 0) status = 1;
@@ -394,8 +403,8 @@ int App::Run(const AppOptions& o) {
         }
         // The teardown of the world is not part of the run's story.
         trace.reset();
+        Screen::SetCaptureFunction(nullptr);
     }
-    Screen::SetCaptureFunction(nullptr);
     return status;
 }
 

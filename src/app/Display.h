@@ -4,7 +4,8 @@
 // that picture letterboxed in whatever size the window has, so the game always sees the same
 // screen, and a screenshot is the same picture in both modes. Headless needs no display at
 // all: the program picks SDL's "dummy" video driver itself and draws with the software
-// renderer on a plain surface.
+// renderer on a plain surface. Headless frames are drawn when they are looked at (the first
+// frame, screenshots, Screen::Capture, the end of the run), not every frame.
 #pragma once
 
 #include <memory>

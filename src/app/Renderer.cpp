@@ -179,7 +179,11 @@ void Renderer::DrawQuad(const Vec2 world[4], SDL_Texture* texture, const UvRect&
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_RendererFlip flip = (flipX != mirrored) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, flip);
+    // The plain copy is much faster than the rotating one in the software renderer.
+    if (std::fabs(angle) < 0.01f && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, flip);
 }
 
 void Renderer::DrawSprite(const Transform& t, const SpriteData* sprite, bool flipX, Color color) {
