@@ -115,9 +115,9 @@ BENCHMARK(Box2DRay)->Arg(10000);
 
 // ---- the step --------------------------------------------------------------------------
 
-// `n` bodies: solid dynamic boxes on a grid, with one kinematic trigger in five laid across
-// the gap between two solid neighbours, so that each trigger overlaps two of them. Bodies
-// do not sleep, so that every step does the full work.
+// `n` bodies: solid dynamic boxes 0.8 wide on a grid of 1.25 units, with one kinematic
+// trigger in five laid across the gap between two solid neighbours, so that each trigger
+// overlaps two of them. Bodies do not sleep, so that every step does the full work.
 struct StepBody {
     Vec2 at;
     bool trigger;
@@ -126,13 +126,17 @@ std::vector<StepBody> StepPlace(int n) {
     int triggers = n / 5, solids = n - triggers;
     int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(solids))));
     std::vector<StepBody> out;
+    constexpr float kSpacing = 1.25f;
     for (int i = 0; i < solids; ++i)
-        out.push_back({{static_cast<float>(i % side), static_cast<float>(i / side)}, false});
+        out.push_back(
+            {{static_cast<float>(i % side) * kSpacing, static_cast<float>(i / side) * kSpacing},
+             false});
     for (int i = 0; i < triggers; ++i) {
         int cell = (i * 4) % solids;
         if (cell % side == side - 1) --cell;  // keep a right-hand neighbour
-        out.push_back(
-            {{static_cast<float>(cell % side) + 0.5f, static_cast<float>(cell / side)}, true});
+        out.push_back({{(static_cast<float>(cell % side) + 0.5f) * kSpacing,
+                        static_cast<float>(cell / side) * kSpacing},
+                       true});
     }
     return out;
 }
@@ -148,11 +152,17 @@ class ContactCounter : public Component {
 };
 TOWN_REGISTER(ContactCounter)
 
-void PhysicsStep(benchmark::State& state) {
+// With `moving`, the triggers sway sideways (0.4 units/s, turning every 0.5 s), so that
+// bodies write their motion back and broad-phase boxes change as in play.
+constexpr float kSway = 0.4f;
+constexpr int kSwaySteps = 25;
+
+void StepOurs(benchmark::State& state, bool moving) {
     int n = static_cast<int>(state.range(0));
     World world;
     Physics2D& physics = Physics2D::Get();
     physics.box2d().SetAllowSleeping(false);
+    std::vector<Rigidbody2D*> triggers;
     for (const StepBody& b : StepPlace(n)) {
         GameObject* o = GameObject::Create("Body");
         o->transform.SetPosition(b.at);
@@ -163,17 +173,24 @@ void PhysicsStep(benchmark::State& state) {
         box->size = {0.8f, 0.8f};
         box->isTrigger = b.trigger;
         o->AddComponent<ContactCounter>();
+        if (b.trigger) triggers.push_back(rb);
     }
     physics.PhysicsStep(World::kFixedDeltaTime);
     ContactCounter::count = 0;
-    for (auto _ : state) physics.PhysicsStep(World::kFixedDeltaTime);
+    int step = 0;
+    for (auto _ : state) {
+        if (moving && step++ % kSwaySteps == 0) {
+            float v = (step / kSwaySteps) % 2 ? -kSway : kSway;
+            for (Rigidbody2D* rb : triggers) rb->SetVelocity({v, 0});
+        }
+        physics.PhysicsStep(World::kFixedDeltaTime);
+    }
     state.counters["pairs"] = static_cast<double>(physics.triggerPairCount());
     state.counters["calls/step"] =
         static_cast<double>(ContactCounter::count) / static_cast<double>(state.iterations());
 }
-BENCHMARK(PhysicsStep)->Arg(1000);
 
-void Box2DStep(benchmark::State& state) {
+void StepBox2D(benchmark::State& state, bool moving) {
     int n = static_cast<int>(state.range(0));
     b2World box(b2Vec2(0, -9.81f));
     box.SetAllowSleeping(false);
@@ -183,6 +200,7 @@ void Box2DStep(benchmark::State& state) {
         void EndContact(b2Contact*) override { ++ended; }
     } listener;
     box.SetContactListener(&listener);
+    std::vector<b2Body*> triggers;
     for (const StepBody& b : StepPlace(n)) {
         b2BodyDef def;
         def.type = b.trigger ? b2_kinematicBody : b2_dynamicBody;
@@ -197,12 +215,36 @@ void Box2DStep(benchmark::State& state) {
         fd.friction = 0.4f;
         fd.isSensor = b.trigger;
         body->CreateFixture(&fd);
+        if (b.trigger) triggers.push_back(body);
     }
     box.Step(World::kFixedDeltaTime, 8, 3);
-    for (auto _ : state) box.Step(World::kFixedDeltaTime, 8, 3);
+    int step = 0;
+    for (auto _ : state) {
+        if (moving && step++ % kSwaySteps == 0) {
+            float v = (step / kSwaySteps) % 2 ? -kSway : kSway;
+            for (b2Body* b : triggers) b->SetLinearVelocity(b2Vec2(v, 0));
+        }
+        box.Step(World::kFixedDeltaTime, 8, 3);
+    }
     state.counters["contacts"] = static_cast<double>(box.GetContactCount());
 }
+
+void PhysicsStep(benchmark::State& state) {
+    StepOurs(state, false);
+}
+void Box2DStep(benchmark::State& state) {
+    StepBox2D(state, false);
+}
+void PhysicsStepMoving(benchmark::State& state) {
+    StepOurs(state, true);
+}
+void Box2DStepMoving(benchmark::State& state) {
+    StepBox2D(state, true);
+}
+BENCHMARK(PhysicsStep)->Arg(1000);
 BENCHMARK(Box2DStep)->Arg(1000);
+BENCHMARK(PhysicsStepMoving)->Arg(1000);
+BENCHMARK(Box2DStepMoving)->Arg(1000);
 
 }  // namespace
 }  // namespace town

@@ -6,12 +6,12 @@
 // squeezes the shape).
 //
 // A collider is in the physics world while it is enabled and its object is active.
-// Disabling it, deactivating or destroying its object ends its trigger contacts at once:
-// OnTriggerExit2D is delivered to both sides from inside that call, while `other` is still
-// alive. Changing `isTrigger` takes effect at the next physics step; changing `offset`
-// (or a shape's size) directly takes effect for contacts at the next physics step and for
-// queries after that step, while the Set... operations take effect at once. GetBounds and
-// OverlapPoint always read the current fields.
+// Disabling it, deactivating its object or the destruction of either (at the end of the
+// frame) ends its trigger contacts at once: OnTriggerExit2D is delivered to both sides
+// from inside that call, while `other` is still alive. Changing `isTrigger` takes effect at the
+// next physics step; changing `offset` (or a shape's size) directly takes effect for contacts at
+// the next physics step and for queries after that step, while the Set... operations take effect at
+// once. GetBounds and OverlapPoint always read the current fields.
 #pragma once
 
 #include <cstdint>
@@ -84,6 +84,9 @@ class Collider2D : public Component {
     uint32_t incarnation_ = 0;      // counts fixtures made, so stale events are recognised
     int index_ = -1;                // place in the physics system's list, -1 when out
     bool dirty_ = false;            // waits in the physics system's list of changes
+    bool changed_ = false;          // its trigger candidates are to be looked for again
+    int proxyId_ = -1;              // its broad-phase proxy and that proxy's box when last
+    float box_[4] = {0, 0, 0, 0};   // looked at
     // What the fixture was built from: the local corners (to notice field writes) and the
     // same corners in the body's frame (to notice moves that change the shape).
     int appliedCount_ = 0;

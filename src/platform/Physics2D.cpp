@@ -121,11 +121,19 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
     std::vector<Rigidbody2D*> dirtyBodies;
     std::vector<Pair> pairs;  // trigger pairs overlapping now, by key
     std::vector<Pair> scratch;
+    // Trigger pairs whose broad-phase boxes overlap, by key: the only ones that can touch.
+    // Kept from step to step; redone only for colliders whose boxes or roles changed.
+    std::vector<Pair> candidates;
+    std::vector<Collider2D*> changed;
+    std::vector<Event> exits, enters, stays, collisions;     // the step's deliveries
     std::vector<std::pair<Collider2D*, Collider2D*>> begun;  // solid contacts of this step
     uint32_t nextSeq = 1;
     uint64_t nextSerial = 1;
     Rigidbody2D* writingBack = nullptr;
     bool stepping = false;
+    // Goes up whenever a contact ends, a fixture goes or a component is freed, so that
+    // delivery re-checks its event only then.
+    uint64_t epoch = 1;
 
     // Box2D callbacks: sensors are left to the trigger pass; solid contacts are noted.
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
@@ -151,6 +159,22 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
         rb->dirty_ = true;
         dirtyBodies.push_back(rb);
     }
+    // The collider's broad-phase box, role (trigger, body type) or fixture changed: its
+    // candidate pairs are looked for again at the next trigger pass.
+    void MarkChanged(Collider2D* c) {
+        if (c->changed_) return;
+        c->changed_ = true;
+        changed.push_back(c);
+    }
+    void MarkChanged(b2Body* b) {
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) MarkChanged(ColliderOf(f));
+    }
+    void ForgetCandidates(Collider2D* c) {
+        std::erase_if(candidates, [c](const Pair& p) { return p.a == c || p.b == c; });
+        if (c->changed_) Unlist(changed, c);
+        c->changed_ = false;
+    }
+
     template <class T>
     static void Unlist(std::vector<T*>& list, T* item) {
         auto it = std::find(list.begin(), list.end(), item);
@@ -188,6 +212,7 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
         auto keep = pairs.begin();
         for (auto it = pairs.begin(); it != pairs.end(); ++it) {
             if (it->a == c || it->b == c) {
+                ++epoch;
                 if (out) out->push_back(MakeEvent(Kind::Exit, *it));
             } else {
                 *keep++ = *it;
@@ -198,6 +223,8 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
 
     // Takes the collider's fixture (and its own static body) out of Box2D.
     void Detach(Collider2D* c) {
+        ++epoch;
+        MarkChanged(c);
         if (c->ownBody_) {
             box.DestroyBody(c->ownBody_);  // its fixture goes with it
         } else if (c->fixture_) {
@@ -226,6 +253,7 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
         const b2Vec2& p = b->GetPosition();
         if (!Near(p.x, f.p.x) || !Near(p.y, f.p.y) || !Near(b->GetAngle(), f.angle)) {
             b->SetTransform(f.p, f.angle);
+            MarkChanged(b);
             if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
         }
         rb->lastX_ = b->GetPosition().x;
@@ -263,8 +291,11 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
         if (same) {
             if (!rb) {
                 const b2Vec2& p = c->ownBody_->GetPosition();
-                if (p.x != frame.p.x || p.y != frame.p.y || c->ownBody_->GetAngle() != frame.angle)
+                if (p.x != frame.p.x || p.y != frame.p.y ||
+                    c->ownBody_->GetAngle() != frame.angle) {
                     c->ownBody_->SetTransform(frame.p, frame.angle);
+                    MarkChanged(c);
+                }
             }
             bool shapeChanged = false;
             for (int i = 0; i < n && !shapeChanged; ++i)
@@ -277,6 +308,7 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
                 b2Body* b = c->fixture_->GetBody();
                 if (b->GetType() == b2_dynamicBody) b->ResetMassData();
                 b->SetTransform(b->GetPosition(), b->GetAngle());  // refreshes the broad phase
+                MarkChanged(c);
             }
         } else {
             Detach(c);
@@ -299,6 +331,7 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
             fd.isSensor = c->isTrigger;
             fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
             c->fixture_ = target->CreateFixture(&fd);
+            MarkChanged(c);
             c->body_ = rb;
             ++c->incarnation_;
         }
@@ -327,7 +360,10 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
         b2Body* b = rb->body_;
         if (rb->appliedType_ != rb->bodyType) {
             rb->appliedType_ = rb->bodyType;
-            if (b) b->SetType(ToBox2D(rb->bodyType));
+            if (b) {
+                b->SetType(ToBox2D(rb->bodyType));
+                MarkChanged(b);
+            }
         }
         if (rb->appliedGravity_ != rb->gravityScale) {
             rb->appliedGravity_ = rb->gravityScale;
@@ -352,6 +388,7 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
             for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
                 EndContacts(ColliderOf(f), out);
         b->SetEnabled(rb->simulated);
+        MarkChanged(b);
     }
 
     // Picks up direct writes to fields; exits of bodies switched off go to `out`.
@@ -369,6 +406,7 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
             if (c->fixture_ && c->fixture_->IsSensor() != c->isTrigger) {
                 c->fixture_->SetSensor(c->isTrigger);
                 c->fixture_->Refilter();
+                MarkChanged(c);
             }
             if (c->dirty_) continue;
             int n = c->LocalPolygon(local);
@@ -387,6 +425,7 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
             float a = b->GetAngle();
             if (p.x == rb->lastX_ && p.y == rb->lastY_ && a == rb->lastAngle_) continue;
             bool turned = a != rb->lastAngle_;
+            NoteNewBoxes(b);
             rb->lastX_ = p.x;
             rb->lastY_ = p.y;
             rb->lastAngle_ = a;
@@ -402,52 +441,105 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
         }
     }
 
-    // Finds the trigger pairs overlapping now, by key.
-    void FindTriggerPairs(std::vector<Pair>& now) {
-        now.clear();
+    // The fixture's broad-phase proxy id; none while its body is out of the world.
+    static int32 ProxyIdOf(const b2Fixture* f) {
+        if (!f || !f->GetBody()->IsEnabled()) return b2BroadPhase::e_nullProxy;
+        // The tight box is the first member of the fixture's (one) broad-phase proxy.
+        return reinterpret_cast<const b2FixtureProxy*>(&f->GetAABB(0))->proxyId;
+    }
+    static bool SameBox(const b2AABB& x, const float* y) {
+        return x.lowerBound.x == y[0] && x.lowerBound.y == y[1] && x.upperBound.x == y[2] &&
+               x.upperBound.y == y[3];
+    }
+
+    // A body moved in the step: those of its fixtures that Box2D gave a new broad-phase box
+    // need their candidates looked for again.
+    void NoteNewBoxes(b2Body* b) {
+        const b2BroadPhase& bp = box.GetContactManager().m_broadPhase;
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            Collider2D* c = ColliderOf(f);
+            if (c->changed_) continue;
+            int32 id = ProxyIdOf(f);
+            if (id != c->proxyId_ ||
+                (id != b2BroadPhase::e_nullProxy && !SameBox(bp.GetFatAABB(id), c->box_)))
+                MarkChanged(c);
+        }
+    }
+
+    // Could these two ever touch as a trigger pair?
+    static bool Eligible(b2Fixture* f, b2Fixture* g) {
+        if (!f->IsSensor() && !g->IsSensor()) return false;
+        b2Body* ba = f->GetBody();
+        b2Body* bb = g->GetBody();
+        if (ba == bb) return false;  // colliders of one body never touch
+        return ba->GetType() != b2_staticBody || bb->GetType() != b2_staticBody;
+    }
+
+    // Brings the candidate pairs up to date with the colliders that changed.
+    void UpdateCandidates() {
+        if (changed.empty()) return;
+        std::erase_if(candidates, [](const Pair& p) { return p.a->changed_ || p.b->changed_; });
         const b2BroadPhase& bp = box.GetContactManager().m_broadPhase;
         struct Query {
             const b2BroadPhase* bp;
             b2Fixture* f;
             Collider2D* c;
-            std::vector<Pair>* now;
+            std::vector<Pair>* out;
             bool QueryCallback(int32 proxyId) {
                 auto* proxy = static_cast<b2FixtureProxy*>(bp->GetUserData(proxyId));
                 b2Fixture* g = proxy->fixture;
-                b2Body* ba = f->GetBody();
-                b2Body* bb = g->GetBody();
-                if (g == f || bb == ba) return true;
-                if (ba->GetType() == b2_staticBody && bb->GetType() == b2_staticBody) return true;
+                if (g == f || !Eligible(f, g)) return true;
                 Collider2D* d = ColliderOf(g);
-                if (g->IsSensor() && d->seq_ < c->seq_) return true;  // found from d's side
-                // Shapes within their skins (as resting bodies are) count as touching.
-                if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, ba->GetTransform(),
-                                   bb->GetTransform()))
-                    return true;
+                if (d->changed_ && d->seq_ < c->seq_) return true;  // d's own query finds it
                 if (c->seq_ < d->seq_)
-                    now->push_back({PairKey(c->seq_, d->seq_), 0, c, d});
+                    out->push_back({PairKey(c->seq_, d->seq_), 0, c, d});
                 else
-                    now->push_back({PairKey(d->seq_, c->seq_), 0, d, c});
+                    out->push_back({PairKey(d->seq_, c->seq_), 0, d, c});
                 return true;
             }
         };
-        for (Collider2D* c : colliders) {
+        size_t kept = candidates.size();
+        for (Collider2D* c : changed) {
             b2Fixture* f = c->fixture_;
-            if (!f || !f->IsSensor() || !f->GetBody()->IsEnabled()) continue;
-            Query q{&bp, f, c, &now};
-            bp.Query(&q, f->GetAABB(0));
+            c->proxyId_ = ProxyIdOf(f);
+            if (c->proxyId_ == b2BroadPhase::e_nullProxy) continue;  // out of the broad phase
+            const b2AABB& fat = bp.GetFatAABB(c->proxyId_);
+            c->box_[0] = fat.lowerBound.x;
+            c->box_[1] = fat.lowerBound.y;
+            c->box_[2] = fat.upperBound.x;
+            c->box_[3] = fat.upperBound.y;
+            Query q{&bp, f, c, &candidates};
+            bp.Query(&q, fat);
         }
-        std::sort(now.begin(), now.end(),
-                  [](const Pair& x, const Pair& y) { return x.key < y.key; });
+        for (Collider2D* c : changed) c->changed_ = false;
+        changed.clear();
+        auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+        std::sort(candidates.begin() + static_cast<std::ptrdiff_t>(kept), candidates.end(), byKey);
+        std::inplace_merge(candidates.begin(),
+                           candidates.begin() + static_cast<std::ptrdiff_t>(kept), candidates.end(),
+                           byKey);
     }
 
-    // Compares the new overlaps with the last step's; appends exits, enters and stays.
-    void DiffTriggerPairs(std::vector<Pair>& now, std::vector<Event>& events) {
-        std::vector<Event> enters, stays;
+    // Finds the trigger pairs overlapping now, by key.
+    void FindTriggerPairs(std::vector<Pair>& now) {
+        UpdateCandidates();
+        now.clear();
+        for (const Pair& p : candidates) {
+            b2Fixture* f = p.a->fixture_;
+            b2Fixture* g = p.b->fixture_;
+            // Shapes within their skins (as resting bodies are) count as touching.
+            if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
+                              g->GetBody()->GetTransform()))
+                now.push_back(p);
+        }
+    }
+
+    // Compares the new overlaps with the last step's: exits, enters and stays.
+    void DiffTriggerPairs(std::vector<Pair>& now) {
         size_t i = 0, j = 0;
         while (i < pairs.size() || j < now.size()) {
             if (j == now.size() || (i < pairs.size() && pairs[i].key < now[j].key)) {
-                events.push_back(MakeEvent(Kind::Exit, pairs[i++]));
+                exits.push_back(MakeEvent(Kind::Exit, pairs[i++]));
             } else if (i == pairs.size() || now[j].key < pairs[i].key) {
                 now[j].serial = nextSerial++;
                 enters.push_back(MakeEvent(Kind::Enter, now[j++]));
@@ -458,8 +550,6 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
                 ++j;
             }
         }
-        events.insert(events.end(), enters.begin(), enters.end());
-        events.insert(events.end(), stays.begin(), stays.end());
         pairs.swap(now);
     }
 
@@ -495,17 +585,24 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
         for (int side = 0; side < 2; ++side) {
             const Ref<Collider2D>& selfRef = side == 0 ? e.a : e.b;
             const Ref<Collider2D>& otherRef = side == 0 ? e.b : e.a;
-            Ref<GameObject> targets[2] = {nullptr, side == 0 ? e.bodyA : e.bodyB};
-            if (Collider2D* self = selfRef.Get()) targets[0] = self->gameObject();
-            for (const Ref<GameObject>& target : targets) {
-                // Components are walked by index: a handler may add components, and the
-                // object is only freed at the end of the frame, outside any handler.
+            const Ref<GameObject>& bodyRef = side == 0 ? e.bodyA : e.bodyB;
+            for (int t = 0; t < 2; ++t) {
+                if (t == 1 && bodyRef.id().IsNull()) break;  // the collider is on its body
+                GameObject* o = nullptr;
+                Collider2D* other = nullptr;
+                uint64_t seen = epoch - 1;
+                // Components are walked by index, since a handler may add some. What a
+                // handler may have ended or freed is looked at again only when physics
+                // state changed meanwhile.
                 for (size_t k = 0;; ++k) {
-                    GameObject* o = target.Get();
+                    if (seen != epoch) {
+                        if (!Live(e)) return;
+                        seen = epoch;
+                        other = otherRef.Get();
+                        o = t == 0 ? selfRef.Get()->gameObject() : bodyRef.Get();
+                    }
                     if (!o || k >= o->components().size()) break;
-                    if (!Live(e)) return;
                     Component* comp = o->components()[k].get();
-                    Collider2D* other = otherRef.Get();
                     switch (e.kind) {
                         case Kind::Exit:
                             world.Guard(comp, name, [&] { comp->OnTriggerExit2D(other); });
@@ -532,10 +629,9 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
     // ---- the step ---------------------------------------------------------------------
 
     void Step(float dt) {
-        std::vector<Event> events;
-        PollFields(&events);
-        Deliver(events);
-        events.clear();
+        std::vector<Event> off;
+        PollFields(&off);
+        Deliver(off);
         Sync();
 
         begun.clear();
@@ -546,23 +642,24 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
         WriteBack();
         Sync();  // bodies nested in moved bodies follow them
 
+        exits.clear();
+        enters.clear();
+        stays.clear();
+        collisions.clear();
         FindTriggerPairs(scratch);
-        DiffTriggerPairs(scratch, events);
-
-        std::vector<Event> collisions;
-        collisions.reserve(begun.size());
+        DiffTriggerPairs(scratch);
         for (auto [a, b] : begun) {
             if (b->seq_ < a->seq_) std::swap(a, b);
-            Pair p{PairKey(a->seq_, b->seq_), 0, a, b};
-            Event e = MakeEvent(Kind::Collision, p);
+            Event& e = collisions.emplace_back(
+                MakeEvent(Kind::Collision, {PairKey(a->seq_, b->seq_), 0, a, b}));
             e.incA = a->incarnation_;
             e.incB = b->incarnation_;
-            collisions.push_back(std::move(e));
         }
         std::stable_sort(collisions.begin(), collisions.end(),
                          [](const Event& x, const Event& y) { return x.key < y.key; });
-        events.insert(events.end(), collisions.begin(), collisions.end());
-        Deliver(events);
+        // The step is not re-entered, so its own buffers are safe to walk while handlers run
+        // (contacts ended by handlers are delivered from lists of their own).
+        for (std::vector<Event>* list : {&exits, &enters, &stays, &collisions}) Deliver(*list);
     }
 };
 
@@ -600,6 +697,7 @@ void Physics2D::PhysicsStep(float dt) {
 void Physics2D::ComponentFreed(Component* component) {
     // Normally OnDisable took it out already; this covers anything freed without it.
     Impl& m = *impl_;
+    ++m.epoch;
     if (auto* c = dynamic_cast<Collider2D*>(component)) {
         if (c->dirty_) Impl::Unlist(m.dirtyColliders, c);
         c->dirty_ = false;
@@ -608,6 +706,7 @@ void Physics2D::ComponentFreed(Component* component) {
             m.Detach(c);
             Impl::RemoveIndexed(m.colliders, c);
         }
+        m.ForgetCandidates(c);
     } else if (auto* rb = dynamic_cast<Rigidbody2D*>(component)) {
         if (rb->dirty_) Impl::Unlist(m.dirtyBodies, rb);
         rb->dirty_ = false;
@@ -620,6 +719,7 @@ void Physics2D::PlaceUnloading() {
     // against objects that are being torn down around it.
     Impl& m = *impl_;
     Scene* place = &m.world.place();
+    ++m.epoch;
     std::erase_if(m.pairs, [&](const Impl::Pair& p) {
         return p.a->gameObject()->scene() == place || p.b->gameObject()->scene() == place;
     });
@@ -657,6 +757,7 @@ void Physics2D::ColliderTriggerChanged(Collider2D* c) {
     if (c->fixture_ && c->fixture_->IsSensor() != c->isTrigger) {
         c->fixture_->SetSensor(c->isTrigger);
         c->fixture_->Refilter();
+        impl_->MarkChanged(c);
     }
 }
 
@@ -707,6 +808,7 @@ void Physics2D::BodyDisabled(Rigidbody2D* rb) {
     rb->velocity_ = {v.x, v.y};
     rb->angularVelocity_ = b->GetAngularVelocity() * kRadToDeg;
     m.box.DestroyBody(b);
+    ++m.epoch;
     rb->body_ = nullptr;
     if (rb->dirty_) Impl::Unlist(m.dirtyBodies, rb);
     rb->dirty_ = false;
@@ -715,6 +817,7 @@ void Physics2D::BodyDisabled(Rigidbody2D* rb) {
     for (Collider2D* c : orphans) {
         c->fixture_ = nullptr;
         c->body_ = nullptr;
+        m.MarkChanged(c);
         m.MarkDirty(c);
     }
     m.Deliver(exits);

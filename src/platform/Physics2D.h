@@ -14,8 +14,11 @@
 //   Triggers: a pair where at least one collider is a trigger. Enter on the first step the
 //     shapes overlap, Stay on every later step while they still do, Exit on the first step
 //     they no longer do, or at once when one side leaves the world (see Collider2D.h).
-//     Overlaps are computed here from the broad phase and exact shape tests, so triggers
-//     report against static and kinematic colliders too.
+//     Overlaps are computed here rather than by Box2D's sensors, so triggers report against
+//     static and kinematic colliders and sleeping bodies too: candidate pairs come from
+//     the broad phase (looked for again only for colliders whose broad-phase box or role
+//     changed) and each step every candidate gets an exact shape test; shapes within
+//     Box2D's skin (0.01 units each) count as touching, as resting bodies are.
 //   Collisions: solid pairs that start touching (Box2D's contact begin) get
 //     OnCollisionEnter2D.
 // Handlers may destroy, deactivate, re-parent objects and change colliders; nothing is

@@ -291,6 +291,25 @@ TEST_F(PhysicsTest, DroppedBodyLandsOnTheFloorAndStops) {
     EXPECT_LT(rb->velocity().y, 0);
 }
 
+TEST_F(PhysicsTest, TriggersSeeBodiesThatHaveGoneToSleep) {
+    Box("Floor", {0, 0}, {20, 1});
+    GameObject* toy = Box("Toy", {0, 1.5f});
+    Rigidbody2D* rb = Body(toy, RigidbodyType2D::Dynamic);
+    Frames(100);
+    ASSERT_FALSE(rb->IsAwake()) << "at rest for long enough to sleep";
+
+    GameObject* lamp = Box("Lamp", {5, 1}, {1, 1}, true);  // a static trigger moved by code
+    PhysicsProbe* log = Probe(lamp);
+    Frames();
+    lamp->transform.SetPosition({0.5f, 1});
+    Frames(3);
+    EXPECT_EQ(log->Take(), (Lines{"Enter(Toy)", "Stay(Toy)", "Stay(Toy)"}));
+    EXPECT_FALSE(rb->IsAwake());
+    lamp->transform.SetPosition({5, 1});
+    Frames();
+    EXPECT_EQ(log->Take(), (Lines{"Exit(Toy)"}));
+}
+
 TEST_F(PhysicsTest, KinematicVelocityMovesTheObjectAndDumpShowsTheBody) {
     GameObject* cart = Box("Cart", {0, 0});
     Rigidbody2D* rb = Body(cart, RigidbodyType2D::Kinematic, 0);
