@@ -37,6 +37,18 @@ Vec2 Lerp(Vec2 a, Vec2 b, float t) {
     return a + (b - a) * t;
 }
 
+bool IsOpaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    if (s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                            static_cast<size_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & s->format->Amask) != s->format->Amask) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, int width, int height)
@@ -82,6 +94,9 @@ SDL_Texture* Renderer::SpriteTexture(const SpriteData* sprite) {
     }
     SDL_Texture* texture = nullptr;
     if (surface) {
+        // Whole-picture backgrounds have no see-through pixel; drawing them without blending
+        // is many times faster in the software renderer.
+        if (IsOpaque(surface)) opaque_.insert(sprite);
         texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -143,7 +158,7 @@ Renderer::TextTexture* Renderer::TextFor(const std::string& text, int pixels, in
 }
 
 void Renderer::DrawQuad(const Vec2 world[4], SDL_Texture* texture, const UvRect& uv, bool flipX,
-                        Color color) {
+                        Color color, bool opaquePicture) {
     // Corners bottom-left, bottom-right, top-right, top-left, in screen pixels.
     Vec2 p[4];
     for (int i = 0; i < 4; ++i) p[i] = camera_->WorldToScreenPoint(world[i]);
@@ -180,10 +195,14 @@ void Renderer::DrawQuad(const Vec2 world[4], SDL_Texture* texture, const UvRect&
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_RendererFlip flip = (flipX != mirrored) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     // The plain copy is much faster than the rotating one in the software renderer.
-    if (std::fabs(angle) < 0.01f && flip == SDL_FLIP_NONE)
+    if (std::fabs(angle) < 0.01f && flip == SDL_FLIP_NONE) {
+        SDL_SetTextureBlendMode(
+            texture, opaquePicture && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
-    else
+    } else {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, flip);
+    }
 }
 
 void Renderer::DrawSprite(const Transform& t, const SpriteData* sprite, bool flipX, Color color) {
@@ -192,7 +211,8 @@ void Renderer::DrawSprite(const Transform& t, const SpriteData* sprite, bool fli
     // Mirroring is about the pivot: the corners come from the mirrored pivot.
     Vec2 pivot = flipX ? Vec2{1 - sprite->pivot.x, sprite->pivot.y} : sprite->pivot;
     auto corners = WorldCorners(t, size, pivot);
-    DrawQuad(corners.data(), SpriteTexture(sprite), UvRect{}, flipX, color);
+    SDL_Texture* texture = SpriteTexture(sprite);  // first: loading finds out if it is opaque
+    DrawQuad(corners.data(), texture, UvRect{}, flipX, color, opaque_.count(sprite) > 0);
 }
 
 void Renderer::DrawComponent(Component& c) {
@@ -229,7 +249,8 @@ void Renderer::DrawComponent(Component& c) {
                 uv.v0 = 1 - f;
             }
         }
-        DrawQuad(q, sprite ? SpriteTexture(sprite) : nullptr, uv, false, img->color);
+        SDL_Texture* texture = sprite ? SpriteTexture(sprite) : nullptr;
+        DrawQuad(q, texture, uv, false, img->color, opaque_.count(sprite) > 0);
     } else if (dynamic_cast<Text*>(&c)) {
         DrawText(c);
     } else {

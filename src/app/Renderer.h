@@ -12,6 +12,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/Math.h"
 
@@ -69,7 +70,7 @@ class Renderer {
     // Draws a picture (or a plain colour without one) on the world quad with corners
     // bottom-left, bottom-right, top-right, top-left.
     void DrawQuad(const Vec2 world[4], SDL_Texture* texture, const UvRect& uv, bool flipX,
-                  Color color);
+                  Color color, bool opaquePicture = false);
     void DrawSprite(const Transform& t, const SpriteData* sprite, bool flipX, Color color);
     void DrawComponent(Component& c);
     void DrawText(Component& c);
@@ -80,6 +81,7 @@ class Renderer {
     int width_, height_;
     const Camera* camera_ = nullptr;
     std::unordered_map<const SpriteData*, SDL_Texture*> sprites_;
+    std::unordered_set<const SpriteData*> opaque_;  // pictures without see-through pixels
     std::map<int, TTF_Font*> fonts_;
     std::map<TextKey, TextTexture> texts_;
     bool ttfStarted_ = false;
