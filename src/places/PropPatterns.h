@@ -1,0 +1,121 @@
+// The recurring tap behaviours of the place controllers, written once. Each place names
+// the pattern it uses and supplies its members, sound and variations:
+//
+//   PairSwap({mainDoorClose}, {mainDoorOpen});         // show one side of a prop, hide the other
+//   EnableToggle(*lampLights[i]);                      // flip one image on or off
+//   if (PlayOrStop(*horse)) ...                        // true when the tap started it
+//   PlayIfIdle(*CoffeeJug, 5);                         // ignored while it plays
+//   StateCycle(*liftDoor, "SwitchStateTo");            // 0/2 -> 1, 1 -> 2, others kept
+//   CappedSpawn(tissueCount, *tissueTemplate, anchor, 24);   // at most five copies a visit
+//   co_await AlphaFadeIn(basinWater);                  // 0.1 alpha every 0.1 s
+//   StartRoutine(PressAndRelease(image, pressed, rest, 29)); // pressed for 1 s
+//   EffectToggle(*showerParticle);                     // particles and their sound together
+//
+// The patterns keep no state of their own: what a prop shows is read from the prop each
+// time, and the few counters live in the controllers' fields. Sounds go through the sound
+// service by number; kNoSound plays nothing. A missing member (a destroyed object or an
+// unset field) raises MissingReference before the prop changes, as every use of a Ref does.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "platform/Assets.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+namespace town {
+
+class Animation;
+class Animator;
+class Component;
+class GameObject;
+class Graphic;
+class Image;
+class ParticleSystem;
+class Transform;
+
+namespace patterns {
+
+constexpr int kNoSound = 0;
+
+// Plays sound `number` on the sound service's channel; kNoSound plays nothing. Without a
+// sound service the error is logged and the caller goes on.
+void PlaySound(int number);
+// Stops the sound service's channel, whatever plays on it.
+void StopSound();
+
+// One member of a pair-swap side. A scene object is shown while it is active in the
+// hierarchy and is shown or hidden by activating it; a component (an image) is shown
+// while it is enabled.
+class PairMember {
+  public:
+    PairMember(GameObject* object);
+    PairMember(Component* component);
+    // Uses the reference at once, so an absent member stops the swap before anything moves.
+    template <class T>
+    PairMember(const Ref<T>& ref) : PairMember(&*ref) {}
+
+    bool IsShown() const;
+    void SetShown(bool shown) const;
+
+  private:
+    GameObject* object_ = nullptr;
+    Component* component_ = nullptr;
+};
+
+// 1. Pair swap. The first member of `testSide` is the test member. If it is shown, its whole
+// side is hidden and `otherSide` shown; otherwise its side is shown and the other hidden.
+// Returns true when the tap hid the test member's side.
+bool PairSwap(std::initializer_list<PairMember> testSide,
+              std::initializer_list<PairMember> otherSide);
+
+// 2. Enable toggle: flips the component's enabled state; returns the new state.
+bool EnableToggle(Component& component);
+
+// 3. Play-or-stop: stops a playing animation, otherwise plays `startSound` and then the
+// animation. Returns true when the tap started it (callers with sounds in another order
+// pass kNoSound and play them by the result).
+bool PlayOrStop(Animation& animation, int startSound = kNoSound);
+
+// 4. Play-if-idle: while the animation plays the tap does nothing at all; otherwise plays
+// `sound` and then the animation. Returns false when the tap was ignored.
+bool PlayIfIdle(Animation& animation, int sound = kNoSound);
+
+// 5. State cycle: the value a tap moves the parameter to: 0 (the default) or 2 give 1, 1
+// gives 2, and any other value stays as it is (nullopt).
+std::optional<int> NextCycleState(int current);
+// Reads the integer parameter and sets it to its next value; returns the value set, or
+// nullopt when the parameter held a value outside the cycle and was left alone.
+std::optional<int> StateCycle(Animator& animator, const std::string& parameter);
+
+// 6. Capped spawner. kSpawnCap copies at most: once `count` has reached it the tap does
+// nothing, not even a sound. Otherwise: `sound`, count + 1, and a copy of `original` under
+// `anchor` at local (0, 0, 0), which is returned. The count never goes down.
+constexpr int kSpawnCap = 5;
+GameObject* CappedSpawn(int& count, const GameObject& original, Transform& anchor,
+                        int sound = kNoSound);
+// The copy step alone, for spawners that count or sound in another order.
+GameObject* SpawnAtAnchor(const GameObject& original, Transform& anchor);
+
+// 7. Alpha fade: steps the graphic's alpha by 0.1 every 0.1 s of game time towards 1 (in)
+// or 0 (out). Each step reads the current alpha and writes white with the new alpha; the
+// test comes before each step and the alpha is not clamped, so a fade-in from 0 takes ten
+// steps and one from 1 or above ends at once.
+constexpr float kFadeStep = 0.1f;
+constexpr float kFadeInterval = 0.1f;
+Routine AlphaFadeIn(Ref<Graphic> graphic);
+Routine AlphaFadeOut(Ref<Graphic> graphic);
+
+// 8. Press-and-release: plays `sound`, shows `pressed` at its native size and, 1 s of game
+// time later, `rest` at its native size. Each tap runs its own routine; none is locked out.
+constexpr float kReleaseDelay = 1.0f;
+Routine PressAndRelease(Ref<Image> image, Sprite pressed, Sprite rest, int sound = kNoSound);
+
+// 9. Effect toggle: a playing effect is stopped together with the audio source on its
+// object; otherwise both are played. Returns true when the tap started them.
+bool EffectToggle(ParticleSystem& effect);
+
+}  // namespace patterns
+}  // namespace town
