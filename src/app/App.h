@@ -6,6 +6,13 @@
 //
 // Design data is read from data/ of the source tree the program was built from, or from
 // the folder named by the environment variable TOWN_DATA.
+//
+// A run ends at the end of its script, when --seconds of game time have passed (without a
+// script; a game whose time stands still ends on real time instead), when the window
+// closes or when the game asks to quit. Headless runs need a script or --seconds, and
+// their random draws are seeded with 1 unless --seed says otherwise, so that runs repeat.
+// Failures end with status 1 (2 for a bad command line) and one line on stderr: "town: ..."
+// for arguments and design data, "script:LINE: ..." for a script.
 #pragma once
 
 #include <cstdint>
