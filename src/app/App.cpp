@@ -160,6 +160,7 @@ int Runner::Loop(ScriptRunner* script, TraceOutput* trace) {
             Input::SetPointer(script->pointerDown(), script->pointer());
             if (script->backPressed()) Input::PressKey(KeyCode::Escape);
         } else if (!display_.headless()) {
+            if (events.focusLost) Input::CancelTouches();
             Input::SetPointer(events.pointerDown, events.pointer);
             if (events.back) Input::PressKey(KeyCode::Escape);
         }

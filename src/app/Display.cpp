@@ -144,6 +144,12 @@ void Display::PollEvents(WindowEvents& ev) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) ev.paused = true;
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) ev.resumed = true;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    // The finger cannot be followed outside the window: it lifts, cancelled.
+                    ev.focusLost = true;
+                    pointerDown_ = false;
+                    releaseNext_ = false;
+                }
                 break;
             default:
                 break;

@@ -26,9 +26,10 @@ struct WindowEvents {
     bool quit = false;  // the window was closed
     bool back = false;  // Escape (or the system back key)
     bool pointerDown = false;
-    Vec2 pointer;          // logical screen pixels
-    bool paused = false;   // the window was minimised (true) ...
-    bool resumed = false;  // ... or restored
+    Vec2 pointer;            // logical screen pixels
+    bool paused = false;     // the window was minimised (true) ...
+    bool resumed = false;    // ... or restored
+    bool focusLost = false;  // another window took the input
 };
 
 class Display {
