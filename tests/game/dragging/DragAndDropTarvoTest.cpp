@@ -9,10 +9,12 @@
 #include "dragging/DragAndDropTarvo.h"
 #include "game/DragRig.h"
 #include "game/GameKit.h"
+#include "platform/Animation.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/ScrollRect.h"
 #include "platform/Trace.h"
+#include "platform/UiImage.h"
 
 namespace town {
 namespace {
@@ -230,6 +232,40 @@ TEST_F(DragAndDropTarvoTest, TakenOverObjectStopsFollowingAndGetsNoDrop) {
     // The next pick-up is an ordinary one (on the part of the toy clear of the bin).
     finger().Press({left.x - 0.3f, left.y});
     EXPECT_EQ(drag().draggedObject.Get(), toy);
+}
+
+TEST_F(DragAndDropTarvoTest, AirPumpArrowsBlinkOnlyWhileThePumpIsCarried) {
+    GameObject* pump = DragRig::Pickable("AirPump", {2, 2});
+    GameObject* nozzle = GameObject::Create("Nozzle", pump);
+    std::vector<GameObject*> arrows;
+    auto blink = AnimationClip::Parse(Json::parse(R"({"length": 0.5, "loop": true,
+                        "tracks": [{"property": "alpha", "keys": [[0, 1], [0.5, 0.2]]}]})"),
+                                      "Blink", "test arrows");
+    ASSERT_TRUE(blink.ok());
+    for (int i = 0; i < 3; ++i) {
+        GameObject* a = GameObject::Create("Arrow" + std::to_string(i), rig->layer);
+        a->AddComponent<Image>()->SetEnabled(false);
+        auto* anim = a->AddComponent<Animation>();
+        anim->playAutomatically = false;
+        anim->clip = *blink;
+        arrows.push_back(a);
+    }
+    // The pump's component answers for the carried object when it or a child is a pump.
+    DragAndDropTarvo::airPumpIndicators = [&](GameObject* carried) {
+        return carried == pump && nozzle ? arrows : std::vector<GameObject*>{};
+    };
+    finger().Press({2, 2});
+    finger().Move({2.5f, 2});
+    for (GameObject* a : arrows) {
+        EXPECT_TRUE(a->GetComponent<Image>()->enabled());
+        EXPECT_TRUE(a->GetComponent<Animation>()->isPlaying());
+    }
+    finger().Release({2.5f, 2});
+    for (GameObject* a : arrows) {
+        EXPECT_FALSE(a->GetComponent<Image>()->enabled());
+        EXPECT_FALSE(a->GetComponent<Animation>()->isPlaying());
+    }
+    DragAndDropTarvo::airPumpIndicators = nullptr;
 }
 
 TEST(DragAndDropTarvoDesignData, MissingPartsOfTheControllerAreLoadErrors) {
