@@ -70,7 +70,7 @@ def figure(who, pose, sitting_type, active):
     children.append(picker)
     o = {"name": "Stand" if pose == "stand" else "Sit", "size": [w, h],
          "components": [{"type": "Image", "sprite": sprite},
-                        {"type": "BoxCollider2D", "isTrigger": True,
+                        {"type": "BoxCollider2D", "isTrigger": sitting_type,
                          "size": [round(w * 0.8), h]}],
          "children": children}
     if not active:
@@ -97,8 +97,10 @@ assert len(SIT_ITEMS) == 33 and len(STAND_ITEMS) == 28
 
 def character(name, who, sitting_type, note):
     w, h = size("char_%s_stand" % who)
+    # Panel characters start as triggers (they rest in the panel without pushing); standing
+    # figures start in a room, solid, so resting on a floor is not a trigger contact.
     comps = [{"type": "Rigidbody2D", "gravityScale": 0, "freezeRotation": True},
-             {"type": "BoxCollider2D", "isTrigger": True, "size": [round(w * 0.8), h]},
+             {"type": "BoxCollider2D", "isTrigger": sitting_type, "size": [round(w * 0.8), h]},
              {"type": "Animator", "controller": {"states": [{"name": "Idle"}]}}]
     children = [figure(who, "stand", sitting_type, True), figure(who, "sit", sitting_type, False)]
     if sitting_type:
