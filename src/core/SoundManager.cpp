@@ -68,15 +68,48 @@ constexpr NumberedSound kSounds[SoundManager::kSoundCount] = {
 #undef TOWN_SOUND
 
 // The clip fields in their declared order, for design data and the trace.
-#define TOWN_CLIP_FIELDS(X)                                                                    \
-    X(TelePhone)                                                                               \
-    X(printer) X(Lamp) X(CoffeePour) X(flush) X(Cabin) X(Curtain) X(Door) X(Drink) X(Eat)      \
-        X(VacumeCleaner) X(Token) X(SelectItem) X(paintingSound) X(TissueOut) X(TvClicked)     \
-            X(Horse) X(trainHorn) X(Ouch) X(Toy) X(ToyFrog) X(WaterDropSound) X(BedToys)       \
-                X(Celebration) X(LiftDoor) X(Ball1) X(Ball2) X(CoconutFalling) X(SandInBucket) \
-                    X(SandOutFromBucket) X(BeachCrap) X(Octopus) X(Umberallah) X(EgyptAnimal)  \
-                        X(CampOpening) X(AirPump) X(FishingRod) X(EggCrack) X(EggBroken)       \
-                            X(WallBell)
+constexpr NumberedSound kClipFields[SoundManager::kSoundCount] = {
+    {&SoundManager::TelePhone, "TelePhone"},
+    {&SoundManager::printer, "printer"},
+    {&SoundManager::Lamp, "Lamp"},
+    {&SoundManager::CoffeePour, "CoffeePour"},
+    {&SoundManager::flush, "flush"},
+    {&SoundManager::Cabin, "Cabin"},
+    {&SoundManager::Curtain, "Curtain"},
+    {&SoundManager::Door, "Door"},
+    {&SoundManager::Drink, "Drink"},
+    {&SoundManager::Eat, "Eat"},
+    {&SoundManager::VacumeCleaner, "VacumeCleaner"},
+    {&SoundManager::Token, "Token"},
+    {&SoundManager::SelectItem, "SelectItem"},
+    {&SoundManager::paintingSound, "paintingSound"},
+    {&SoundManager::TissueOut, "TissueOut"},
+    {&SoundManager::TvClicked, "TvClicked"},
+    {&SoundManager::Horse, "Horse"},
+    {&SoundManager::trainHorn, "trainHorn"},
+    {&SoundManager::Ouch, "Ouch"},
+    {&SoundManager::Toy, "Toy"},
+    {&SoundManager::ToyFrog, "ToyFrog"},
+    {&SoundManager::WaterDropSound, "WaterDropSound"},
+    {&SoundManager::BedToys, "BedToys"},
+    {&SoundManager::Celebration, "Celebration"},
+    {&SoundManager::LiftDoor, "LiftDoor"},
+    {&SoundManager::Ball1, "Ball1"},
+    {&SoundManager::Ball2, "Ball2"},
+    {&SoundManager::CoconutFalling, "CoconutFalling"},
+    {&SoundManager::SandInBucket, "SandInBucket"},
+    {&SoundManager::SandOutFromBucket, "SandOutFromBucket"},
+    {&SoundManager::BeachCrap, "BeachCrap"},
+    {&SoundManager::Octopus, "Octopus"},
+    {&SoundManager::Umberallah, "Umberallah"},
+    {&SoundManager::EgyptAnimal, "EgyptAnimal"},
+    {&SoundManager::CampOpening, "CampOpening"},
+    {&SoundManager::AirPump, "AirPump"},
+    {&SoundManager::FishingRod, "FishingRod"},
+    {&SoundManager::EggCrack, "EggCrack"},
+    {&SoundManager::EggBroken, "EggBroken"},
+    {&SoundManager::WallBell, "WallBell"},
+};
 
 Status CheckList(const std::vector<AudioClip>& list, const char* name, bool mayBeEmpty) {
     if (list.empty() && !mayBeEmpty)
@@ -123,9 +156,7 @@ void SoundManager::Describe(ClassBuilder<SoundManager>& c) {
         .Field("BabyLaughing", &SoundManager::BabyLaughing)
         .Field("DragonsRoar", &SoundManager::DragonsRoar)
         .Field("Controller", &SoundManager::Controller);
-#define TOWN_DESCRIBE_CLIP(f) c.Field(#f, &SoundManager::f);
-    TOWN_CLIP_FIELDS(TOWN_DESCRIBE_CLIP)
-#undef TOWN_DESCRIBE_CLIP
+    for (const NumberedSound& clip : kClipFields) c.Field(clip.name, clip.field);
     c.Field("tempPianoIndex", &SoundManager::tempPianoIndex)
         .Field("tempNumber", &SoundManager::tempNumber);
     c.Op("PlayObjectsSounds", &SoundManager::PlayObjectsSounds)
