@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -225,14 +226,11 @@ std::optional<AppOptions> App::ParseCommandLine(int argc, char** argv, int& exit
         ->type_name("DIR");
     uint64_t seed = 0;
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of every random draw")->type_name("N");
-    cli.add_option("--settings", o.settings, "JSON object of remote settings")
-        ->type_name("FILE")
-        ->check(CLI::ExistingFile);
+    cli.add_option("--settings", o.settings, "JSON object of remote settings")->type_name("FILE");
     double seconds = 0;
     auto* secondsOpt = cli.add_option("--seconds", seconds,
                                       "Stop after this much game time (when there is no script)")
-                           ->type_name("S")
-                           ->check(CLI::NonNegativeNumber);
+                           ->type_name("S");
     cli.add_option("--screenshot", o.screenshot, "At exit, write a PNG of the last frame here")
         ->type_name("FILE");
     try {
@@ -247,7 +245,14 @@ std::optional<AppOptions> App::ParseCommandLine(int argc, char** argv, int& exit
         return std::nullopt;
     }
     if (seedOpt->count()) o.seed = seed;
-    if (secondsOpt->count()) o.seconds = seconds;
+    if (secondsOpt->count()) {
+        if (!(seconds >= 0) || !std::isfinite(seconds)) {
+            Fail("--seconds: expected a number of seconds, 0 or more (see town --help)");
+            exitNow = 2;
+            return std::nullopt;
+        }
+        o.seconds = seconds;
+    }
     if (o.headless && o.script.empty() && !o.seconds) {
         Fail("--headless needs --script or --seconds to know when to stop");
         exitNow = 2;
