@@ -78,6 +78,13 @@ class Loader : public FieldContext {
         return Error{file_ + ": " + (path.empty() ? "(root)" : path) + ": " + what};
     }
     Status ApplyTransform(GameObject* o, const Json& node, const std::string& path, bool strict);
+    // An object's path as references in this file are written.
+    std::string PathInFile(const GameObject* o) const {
+        std::string p = o->GetPath();
+        if (!templateRoot_) return p;
+        return p.size() > templateRoot_->name.size() ? p.substr(templateRoot_->name.size() + 1)
+                                                     : "";
+    }
     Status LoadFields(Component* c, const Json& fields, const std::string& path);
 
     World& world_;
@@ -85,7 +92,6 @@ class Loader : public FieldContext {
     GameObject* templateRoot_;  // set when loading a template file
     std::vector<PendingFields> fields_;
     std::vector<PendingOverrides> overrides_;
-    std::vector<std::pair<GameObject*, std::string>> built_;
 };
 
 const std::set<std::string> kObjectKeys = {"name",     "tag",      "active",   "position",
@@ -170,7 +176,6 @@ Result<GameObject*> Loader::Build(const Json& node, GameObject* parent,
         path = parent ? o->GetPath().substr(templateRoot_->name.size() + 1) : "";
     else
         path = parentPath.empty() ? o->name : parentPath + "/" + o->name;
-    built_.emplace_back(o, path);
 
     if (Status s = ApplyTransform(o, node, path, true); !s) return s.error();
 
@@ -252,15 +257,34 @@ Status Loader::Finish() {
                 if (!ct.value().is_object())
                     return Fail(path, ct.key() + ": expected an object of fields");
                 if (Status s = LoadFields(c, ct.value(), path); !s) return s;
+                // "enabled" is not a field: an override switches the copy's component as a
+                // component entry does.
+                if (ct.value().contains("enabled")) {
+                    const Json& on = ct.value().at("enabled");
+                    if (!on.is_boolean())
+                        return Fail(path, ct.key() + ".enabled: expected true or false");
+                    c->SetEnabled(on.get<bool>());
+                }
             }
         }
     }
-    for (auto& [o, path] : built_)
-        for (auto& c : o->components())
-            for (const TypeInfo* t = &c->GetType(); t; t = t->base)
-                for (auto& check : t->validators)
-                    if (Status s = check(c.get()); !s)
-                        return Fail(path, c->GetType().name + ": " + s.error().message);
+    // Checks run on every object of the file, the inner objects of template copies too,
+    // since overrides may have changed them.
+    Status result;
+    for (GameObject* root : roots) {
+        root->VisitSubtree(true, [&](const GameObject* o) {
+            for (auto& c : o->components())
+                for (const TypeInfo* t = &c->GetType(); t; t = t->base)
+                    for (auto& check : t->validators)
+                        if (Status s = check(c.get()); !s) {
+                            result =
+                                Fail(PathInFile(o), c->GetType().name + ": " + s.error().message);
+                            return false;
+                        }
+            return true;
+        });
+        if (!result) return result;
+    }
     return {};
 }
 

@@ -386,6 +386,59 @@ TEST_F(HotelRoomRun, DoorsSeatLampsAndShowerSwapTheirPicturesWithTheirSounds) {
     EXPECT_EQ(r.Audio("Room/Shower/Water", "stop").size(), 1u);
 }
 
+TEST_F(HotelRoomRun, CabinetContentsCanBeTakenOnlyWhileItIsOpen) {
+    RoomRun r = Play(
+        "frames 3\n"
+        "dump Room/Cabinet/Items/Milk\n"
+        // Closed: the finger finds nothing to pick up in the cabinet.
+        "press Room/Cabinet/Items/Milk\nmove 4 1\nrelease\n"
+        // A character from the panel sits down on a chair of the room.
+        "press Boy1\nmove 2 0\nmove -2 0.5\nmove Chair5_Hotel\nrelease\n"
+        "wait 0.3\n"
+        "click HotelRoom.CabinetDoorClicked\n"
+        "dump Room/Cabinet/Items/Milk\ndump Room/Cabinet/Mask\n"
+        // Open: the milk is carried out of the cabinet into the seated character's hand.
+        "press Room/Cabinet/Items/Milk\nmove 4 1\nmove Boy1\nrelease\n"
+        "wait 0.3\n"
+        // Closed again by the open door at the side.
+        "tap Room/Cabinet/RightOpen\n"
+        "dump Room/Cabinet/Items/CoffeeCup\ndump Room/Cabinet/Mask\ndump Play/ItemParent/Milk\n"
+        "dump Play/Chair5_Hotel/Boy1/Sit/Picker\n"
+        // Back into the panel.
+        "press Boy1\nmove -2 0\nmove 2 -1.5\nmove 2 -2.5\nrelease\n"
+        "wait 0.3\n");
+    ASSERT_RAN(r);
+    auto picks = [&] {
+        std::vector<std::string> out;
+        for (const Json& e : r.Of("drag"))
+            if (e["op"] == "pick") out.push_back(e["object"].get<std::string>());
+        return out;
+    }();
+    EXPECT_EQ(picks, (std::vector<std::string>{"Play/ItemParent/Boy1", "Play/ItemParent/Milk",
+                                               "Play/ItemParent/Boy1"}))
+        << "nothing was picked from the closed cabinet";
+
+    auto milk = r.Dumps("Room/Cabinet/Items/Milk");
+    ASSERT_EQ(milk.size(), 2u);
+    EXPECT_EQ(milk[0]["BoxCollider2D"]["enabled"], false) << "closed when the room opens";
+    EXPECT_EQ(milk[1]["BoxCollider2D"]["enabled"], true) << "opening reaches every item";
+    auto mask = r.Dumps("Room/Cabinet/Mask");
+    EXPECT_EQ(mask.at(0)["Image"]["enabled"], false);
+    EXPECT_EQ(mask.at(1)["Image"]["enabled"], true);
+    EXPECT_EQ(r.Dumps("Room/Cabinet/Items/CoffeeCup").at(0)["BoxCollider2D"]["enabled"], false)
+        << "closing switches off what is still inside";
+    EXPECT_EQ(r.Dumps("Play/ItemParent/Milk").at(0)["BoxCollider2D"]["enabled"], true)
+        << "the milk carried out is no longer the cabinet's";
+    EXPECT_EQ(r.Dumps("Play/Chair5_Hotel/Boy1/Sit/Picker").at(0)["Image"]["sprite"],
+              "milk_glass_full");
+
+    std::vector<std::string> moves;
+    for (const Json& e : r.Of("character")) moves.push_back(e["op"].get<std::string>());
+    EXPECT_EQ(moves, (std::vector<std::string>{"sit", "stand", "panel"}));
+    EXPECT_EQ(r.Of("character").at(0)["seat"], "Chair5_Hotel");
+    EXPECT_EQ(r.Count("Door"), 2);
+}
+
 TEST_F(HotelRoomRun, TheSameTapsGiveTheSameTrace) {
     // Taps by position, as a finger gives them, over props with routines, particles and
     // animations.
