@@ -21,6 +21,10 @@
 // (no such object, type or operation) fails when it is reached. Either way the message is
 // "script:LINE: what".
 //
+// A tap lands where the finger would: on the middle of the object's collider, else of its
+// rect, else on its origin. `click` taps its button like a finger, so a button under a panel
+// is not clicked; a warning in the trace says so.
+//
 // Each of press, move, release and key takes one frame; tap takes two (down, then up over
 // the same point); drag takes one for the press, one per frame of its movement and one for
 // the release. The finger stays where it was left through waits.
