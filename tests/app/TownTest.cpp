@@ -1,5 +1,6 @@
-// The program `town` end to end: the built binary runs headless on the sample place with a
-// fresh data folder, driven by scripts, and its trace, exit status and stderr are checked.
+// The program `town` end to end: the built binary runs headless on the sample place (loaded
+// by name) with a fresh data folder, driven by scripts, and its trace, exit status and stderr
+// are checked.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -91,7 +92,7 @@ class TownTest : public ::testing::Test {
     }
     RunResult RunScript(const std::string& script, const std::string& extra = "") {
         fs::path s = Write("script.txt", script);
-        return Run("--headless --script " + Quote(s.string()) + " " + extra);
+        return Run("--headless --place Sample --script " + Quote(s.string()) + " " + extra);
     }
 
     fs::path dir;
@@ -146,14 +147,17 @@ TEST_F(TownTest, TheButtonPlaysItsSoundByTapAndByClick) {
 }
 
 TEST_F(TownTest, StartTracesThePlace) {
+    // Without --place the game starts at build index 0, the splash.
     auto r = Run("--headless --seconds 0.5");
     ASSERT_EQ(r.status, 0) << r.err;
     auto places = r.Of("place");
     ASSERT_EQ(places.size(), 1u);
-    EXPECT_EQ(places[0]["name"], "Sample");
+    EXPECT_EQ(places[0]["name"], "0.Splash");
     EXPECT_EQ(places[0]["index"], 0);
-    auto byName = Run("--headless --seconds 0 --place Sample");
+    auto byName = Run("--headless --seconds 0.5 --place Sample");
     EXPECT_EQ(byName.status, 0) << byName.err;
+    ASSERT_EQ(byName.Of("place").size(), 1u);
+    EXPECT_EQ(byName.Of("place")[0]["name"], "Sample");
 }
 
 TEST_F(TownTest, AFailingScriptLineGivesItsNumber) {

@@ -1,0 +1,7 @@
+#include "ads/AdsInitilizer.h"
+
+namespace town {
+
+TOWN_REGISTER(AdsInitilizer)
+
+}  // namespace town

@@ -1,0 +1,160 @@
+// The start of the game as the program runs it: the first launch held at the consent panel,
+// a later launch straight on to the menu, the menu's back key and links, and the tour that
+// scripts/run.sh plays without a display. Each test keeps one data folder across its runs.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Json.h"
+
+namespace town {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+struct TownRun {
+    int status = -1;
+    std::string err;
+    std::vector<Json> trace;
+
+    std::vector<Json> Of(const std::string& ev) const {
+        std::vector<Json> v;
+        for (const Json& e : trace)
+            if (e["ev"] == ev) v.push_back(e);
+        return v;
+    }
+    // The game time at which a place became active, or -1.
+    double PlaceTime(const std::string& name) const {
+        for (const Json& e : Of("place"))
+            if (e["name"] == name) return e["t"].get<double>();
+        return -1;
+    }
+    std::vector<Json> Prefs(const std::string& key) const {
+        std::vector<Json> v;
+        for (const Json& e : Of("prefs"))
+            if (e["key"] == key) v.push_back(e);
+        return v;
+    }
+    std::vector<std::string> Urls() const {
+        std::vector<std::string> v;
+        for (const Json& e : Of("url")) v.push_back(e["url"]);
+        return v;
+    }
+};
+
+class FlowRunTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("town-flow-run-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // One headless run on the test's data folder; `args` after the fixed ones.
+    TownRun Town(const std::string& args, const std::string& script = "") {
+        std::string cmd = "cd " + Quote(dir_.string()) + " && " + Quote(TOWN_BINARY) +
+                          " --headless --data-dir " + Quote((dir_ / "data").string()) +
+                          " --trace trace.jsonl " + args;
+        if (!script.empty()) {
+            std::ofstream(dir_ / "script.txt") << script;
+            cmd += " --script script.txt";
+        }
+        cmd += " 2>stderr.txt";
+        TownRun r;
+        int raw = std::system(cmd.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::stringstream err;
+        err << std::ifstream(dir_ / "stderr.txt").rdbuf();
+        r.err = err.str();
+        std::ifstream in(dir_ / "trace.jsonl");
+        for (std::string line; std::getline(in, line);) r.trace.push_back(Json::parse(line));
+        return r;
+    }
+    // The last dump of an object, by path.
+    static Json Dump(const TownRun& r, const std::string& path, int nth = -1) {
+        std::vector<Json> dumps;
+        for (const Json& e : r.Of("object"))
+            if (e["path"] == path) dumps.push_back(e);
+        if (dumps.empty()) return Json();
+        return nth < 0 ? dumps.back() : dumps.at(static_cast<size_t>(nth));
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(FlowRunTest, TheFirstLaunchWaitsAtTheConsentPanelAndALaterOneGoesOnAfterThreeSeconds) {
+    // First launch, nobody there: time stands still at the splash.
+    TownRun held = Town("--seconds 6");
+    ASSERT_EQ(held.status, 0) << held.err;
+    EXPECT_EQ(held.PlaceTime("0.Splash"), 0);
+    EXPECT_EQ(held.PlaceTime("1.MainMenu"), -1);
+    ASSERT_FALSE(held.Of("timescale").empty());
+    EXPECT_EQ(held.Of("timescale")[0]["value"], 0);
+
+    // Still a first launch; the parent accepts after 2 s and the menu follows 3 s later.
+    TownRun accepted = Town("", "wait 2\nclick PrivacyPanel_KZ.AcceptOurPrivacyPolicy\nwait 3.2\n");
+    ASSERT_EQ(accepted.status, 0) << accepted.err;
+    ASSERT_EQ(accepted.Prefs("PrivacyPolicy").size(), 1u);
+    EXPECT_EQ(accepted.Prefs("PrivacyPolicy")[0]["value"], 1);
+    EXPECT_NEAR(accepted.PlaceTime("1.MainMenu"), 3, 0.02);
+    EXPECT_TRUE(accepted.Prefs("AppOpenAd").empty());
+
+    // A later launch: no panel, "AppOpenAd" set, the menu at 3 s.
+    TownRun later = Town("--seconds 4");
+    ASSERT_EQ(later.status, 0) << later.err;
+    EXPECT_TRUE(later.Of("timescale").empty()) << "play time never stops";
+    ASSERT_EQ(later.Prefs("AppOpenAd").size(), 1u);
+    EXPECT_EQ(later.Prefs("AppOpenAd")[0]["value"], 1);
+    EXPECT_NEAR(later.PlaceTime("1.MainMenu"), 3, 0.02);
+}
+
+TEST_F(FlowRunTest, TheMenuBackKeyTogglesTheExitPanelAndTheLinksOpenThroughTheDevice) {
+    TownRun r = Town("--place 1.MainMenu",
+                     "frames 2\n"
+                     "click MainMenuButtons_KZ.CloseGDPRPanel\n"
+                     "key back\nframes 1\n"  // the notice's flag is cleared first
+                     "key back\nframes 1\ndump Panels/ExitPanel\n"
+                     "key back\nframes 1\ndump Panels/ExitPanel\n"
+                     "click MainMenuButtons_KZ.MoreGames\n"
+                     "click MainMenuButtons_KZ.RateUsLink\n"
+                     "click MainMenuButtons_KZ.PrivacyPolicyLink\n"
+                     "frames 1\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Dump(r, "Panels/ExitPanel", 0)["active"], true);
+    EXPECT_EQ(Dump(r, "Panels/ExitPanel", 1)["active"], false);
+    std::vector<std::string> urls = r.Urls();
+    ASSERT_EQ(urls.size(), 3u);
+    EXPECT_EQ(urls[0].rfind("https://", 0), 0u) << urls[0];
+    EXPECT_EQ(urls[1].rfind("market://details?id=", 0), 0u) << urls[1];
+    EXPECT_EQ(urls[2].rfind("https://", 0), 0u) << urls[2];
+}
+
+TEST_F(FlowRunTest, TheTourGoesFromTheSplashThroughTheSelectionToTheSample) {
+    fs::path tour = fs::path(TOWN_SOURCE_DIR) / "data" / "scripts" / "tour.txt";
+    for (int launch = 1; launch <= 2; ++launch) {  // a first launch and a later one
+        TownRun r = Town("--script " + Quote(tour.string()));
+        ASSERT_EQ(r.status, 0) << "launch " << launch << ": " << r.err;
+        for (const char* place : {"1.MainMenu", "2.Selection", "Sample"})
+            EXPECT_GE(r.PlaceTime(place), 0) << "launch " << launch << ": " << place;
+        EXPECT_TRUE(fs::exists(dir_ / "out" / "tour.png"));
+        fs::remove_all(dir_ / "out");
+    }
+}
+
+}  // namespace
+}  // namespace town
