@@ -190,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"bad_list_entry.json", "A: Holder.many: [1]: expected an object path"},
         BrokenCase{"bad_colour.json", "A: Holder.tint: colour parts must be within 0..1"},
         BrokenCase{"not_json.json", "not valid JSON"},
-        BrokenCase{"bad_override.json", "overrides: no object \"Handle\""}),
+        BrokenCase{"bad_override.json", "overrides: no object \"Handle\""},
+        BrokenCase{"inner_override.json", "Crate/Lid: Holder: count must not be negative"}),
     [](const auto& info) {
         std::string n = info.param.file;
         return n.substr(0, n.find('.'));
