@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -106,18 +108,40 @@ class HotelRoomRun : public ::testing::Test {
         return r;
     }
 
-    // A design-data folder like the game's, with one animation file replaced.
-    fs::path DataWithAnimation(const std::string& name, const Json& content) {
+    // A design-data folder like the game's, with one file of `folder` replaced.
+    fs::path DataWith(const std::string& folder, const std::string& file, const Json& content,
+                      const std::string& copyName = "design") {
         fs::path source = fs::path(TOWN_SOURCE_DIR) / "data";
-        fs::path root = dir / "design";
-        fs::create_directories(root / "animations");
-        for (const auto& entry : fs::directory_iterator(source))
-            if (entry.path().filename() != "animations")
-                fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-        for (const auto& entry : fs::directory_iterator(source / "animations"))
-            fs::copy_file(entry.path(), root / "animations" / entry.path().filename());
-        std::ofstream(root / "animations" / (name + ".json")) << content.dump(1);
+        fs::path root = dir / copyName;
+        fs::create_directories(root / folder);
+        for (const auto& entry : fs::directory_iterator(source)) {
+            fs::path name = entry.path().filename();
+            if (name == folder) continue;
+            if (entry.is_directory())
+                fs::create_directory_symlink(entry.path(), root / name);
+            else
+                fs::create_symlink(entry.path(), root / name);
+        }
+        for (const auto& entry : fs::directory_iterator(source / folder))
+            fs::copy_file(entry.path(), root / folder / entry.path().filename());
+        std::ofstream(root / folder / file) << content.dump(1);
         return root;
+    }
+    static Json RoomData() {
+        return Json::parse(ReadAll(fs::path(TOWN_SOURCE_DIR) / "data/places/hotel_room.json"));
+    }
+    // The object at a path of names in the room's design data.
+    static Json& At(Json& room, const std::vector<std::string>& path) {
+        Json* list = &room["objects"];
+        Json* found = nullptr;
+        for (const std::string& name : path) {
+            found = nullptr;
+            for (Json& o : *list)
+                if (o.value("name", "") == name) found = &o;
+            if (!found) throw std::runtime_error("no " + name + " in the room's data");
+            if (found->contains("children")) list = &(*found)["children"];
+        }
+        return *found;
     }
 
     fs::path dir;
@@ -210,7 +234,7 @@ TEST_F(HotelRoomRun, ALiftDoorHoldingAForeignValueKeepsItButStillSounds) {
     Json controller =
         Json::parse(ReadAll(fs::path(TOWN_SOURCE_DIR) / "data/animations/LiftDoor.json"));
     controller["parameters"][0]["default"] = 3;
-    fs::path data = DataWithAnimation("LiftDoor", controller);
+    fs::path data = DataWith("animations", "LiftDoor.json", controller);
     RoomRun r = Play(
         "frames 2\n"
         "click HotelRoom.LiftDoorClicked\n"
@@ -223,6 +247,46 @@ TEST_F(HotelRoomRun, ALiftDoorHoldingAForeignValueKeepsItButStillSounds) {
     EXPECT_EQ(door["Animator"]["params"]["SwitchStateTo"], 3);
     EXPECT_EQ(door["Animator"]["state"], "Closed");
     EXPECT_EQ(r.Count("LiftDoor"), 2);
+}
+
+TEST_F(HotelRoomRun, ARoomWithMissingPartsIsRefusedWithItsFaultNamed) {
+    struct Case {
+        const char* what;
+        std::function<void(Json&)> breakIt;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"one basin",
+         [](Json& room) {
+             Json& controller = At(room, {"HotelRoom"})["components"][0];
+             controller["basin"].erase(1);
+         },
+         "HotelRoom: HotelRoom: basin needs two entries"},
+        {"a basin's water without its sound",
+         [](Json& room) {
+             At(room, {"Room", "Basin2", "Water"})["components"].erase(1);
+         },
+         "basin[1].basinWater needs an AudioSource"},
+        {"a shower without its sound",
+         [](Json& room) {
+             At(room, {"Room", "Shower", "Water"})["components"].erase(1);
+         },
+         "showerParticle needs an AudioSource"},
+        {"no tissue template",
+         [](Json& room) { At(room, {"HotelRoom"})["components"][0].erase("tissueTemplate"); },
+         "tissueTemplate is not set"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json room = RoomData();
+        c.breakIt(room);
+        fs::path data = DataWith("places", "hotel_room.json", room, "bad" + std::to_string(n));
+        RoomRun r = Play("frames 1\n", "TOWN_DATA=" + Quote(data.string()), ++n);
+        EXPECT_NE(r.status, 0);
+        EXPECT_NE(r.err.find("hotel_room.json"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
 }
 
 TEST_F(HotelRoomRun, BasinWaterFadesInFasterOnASecondTapAndOffTapsOnADryBasinEndAtOnce) {
