@@ -103,7 +103,8 @@ Status CheckRoom(const HotelRoom& h) {
     if (Status s = Require(h.CoffeeJug, "CoffeeJug"); !s) return s;
     if (Status s = Require(h.liftDoor, "liftDoor"); !s) return s;
     const auto& controller = h.liftDoor->controller;
-    if (!controller || controller->FindParameter(HotelRoom::kLiftParameter) < 0)
+    int parameter = controller ? controller->FindParameter(HotelRoom::kLiftParameter) : -1;
+    if (parameter < 0 || controller->parameters[parameter].type != AnimatorParameterType::Int)
         return Error{std::string("liftDoor needs a controller with the integer parameter \"") +
                      HotelRoom::kLiftParameter + "\""};
     if (Status s = Require(h.showerParticle, "showerParticle"); !s) return s;
