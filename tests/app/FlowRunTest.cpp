@@ -156,5 +156,23 @@ TEST_F(FlowRunTest, TheTourGoesFromTheSplashThroughTheSelectionToTheSample) {
     }
 }
 
+TEST_F(FlowRunTest, FromTheMenuToTheHotelRoomAndHomeAgain) {
+    TownRun r = Town("",
+                     "wait 0.5\n"
+                     "click PrivacyPanel_KZ.AcceptOurPrivacyPolicy\n"
+                     "wait 3.5\n"
+                     "click MainMenuButtons_KZ.CloseGDPRPanel\n"
+                     "tap PlayButton\nwait 7\ntap SelectionLoader\nwait 1.5\n"
+                     "tap HotelButton\nwait 7\ntap HotelLoader\nwait 1\n"
+                     "tap HomeButton/Button\nwait 1\n"
+                     "dump AdIds/ads_Sequence\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> visited;
+    for (const Json& e : r.Of("place")) visited.push_back(e["name"]);
+    EXPECT_EQ(visited, (std::vector<std::string>{"0.Splash", "1.MainMenu", "2.Selection",
+                                                 "3.HotelRoom", "2.Selection"}));
+    EXPECT_EQ(Dump(r, "AdIds/ads_Sequence")["ads_sequence"]["ads_counter"], 1);
+}
+
 }  // namespace
 }  // namespace town
