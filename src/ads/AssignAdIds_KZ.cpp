@@ -81,6 +81,7 @@ void AssignAdIds_KZ::ShowMyBanner() {
 void AssignAdIds_KZ::DestoryBanner() {
     KitRun([&] {
         if (!BannerExists()) return;
+        // With a banner: destroyed.
     });
 }
 
