@@ -12,6 +12,12 @@
 // A routine belongs to the component that started it and ends, without running further,
 // when that component goes away or its object is deactivated. Write routines as member
 // functions (not capturing lambdas) so that what they use lives as long as they do.
+//
+// GCC 12 destroys a lambda written inside a co_await expression twice, so a capture
+// that owns something (a shared_ptr, a string) is freed early. Capture only `this` or
+// references there, or name the lambda first:
+//   auto ready = [request] { return request->IsDone(); };
+//   co_await WaitUntil(ready);
 #pragma once
 
 #include <coroutine>

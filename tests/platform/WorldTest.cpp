@@ -1,6 +1,8 @@
 // Objects, lifecycle order, liveness, delayed calls, routines and template copies.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
 #include "platform/TypeRegistry.h"
@@ -195,6 +197,27 @@ TEST_F(WorldTest, RoutinesWaitOnGameTimeRealTimeConditionsAndChildren) {
     world.Step(1 / 60.f);
     EXPECT_EQ(w->log, (std::vector<std::string>{"begin", "game", "real", "flag", "child", "end"}));
     EXPECT_EQ(world.scheduler().routineCount(), 0u);
+}
+
+class Owner : public Component {
+    TOWN_COMPONENT(Owner, Component)
+  public:
+    int seen = 0;
+    Routine Run() {
+        auto value = std::make_shared<int>(5);
+        auto ready = [value] { return *value == 5; };  // named: see Routine.h
+        co_await WaitUntil(ready);
+        co_await NextFrame();
+        seen = *value;
+    }
+};
+TOWN_REGISTER(Owner)
+
+TEST_F(WorldTest, ConditionThatOwnsACaptureKeepsItAlive) {
+    auto* o = GameObject::Create("O")->AddComponent<Owner>();
+    o->StartRoutine(o->Run());
+    for (int i = 0; i < 3; ++i) world.Step(1 / 60.f);
+    EXPECT_EQ(o->seen, 5);
 }
 
 TEST_F(WorldTest, RoutineEndsWhenItsObjectIsDeactivatedOrDestroyed) {
