@@ -167,8 +167,10 @@ void Renderer::DrawQuad(const Vec2 world[4], SDL_Texture* texture, const UvRect&
     if (w < 0.01f || h < 0.01f) return;
     // A copy with a rotation rather than two textured triangles: the software renderer
     // samples triangles unevenly along their shared edge.
-    float angle = std::atan2(ex.y, ex.x) * kRadToDeg;
     bool mirrored = ex.x * ey.y - ex.y * ey.x > 0;  // y points down on the screen
+    // A mirrored quad's x edge runs backwards; the picture's own x axis is its reverse, and
+    // the horizontal flip below does the mirroring (else it would come out upside down).
+    float angle = (mirrored ? std::atan2(-ex.y, -ex.x) : std::atan2(ex.y, ex.x)) * kRadToDeg;
     Vec2 centre = (p[0] + p[2]) * 0.5f;
     SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
     SDL_Color c = ToSdl(color);

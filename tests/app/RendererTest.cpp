@@ -109,6 +109,26 @@ TEST_F(RendererTest, SpritesAreMirroredAboutTheirPivot) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(RendererTest, NegativeScaleMirrorsWithoutTurningUpsideDown) {
+    // A 2x2 picture: red, blue on top; green, white below. Mirrored by a scale of -100.
+    const uint32_t kGreen = 0x00ff00ff, kWhite = 0xffffffff;
+    auto dir = std::filesystem::temp_directory_path() / "town_renderer_mirror_test";
+    Image32 pic{2, 2, {kRed, kBlue, kGreen, kWhite}};
+    auto png = Png::Encode(pic);
+    ASSERT_TRUE(png);
+    ASSERT_TRUE(Files::WriteBytes(dir / "quad.png", *png));
+    Sprite sprite = Assets::AddSprite({"test_quad", 2, 2, {0.5f, 0.5f}, dir / "quad.png"});
+    GameObject* o = GameObject::Create("Mirrored");
+    o->transform.SetLocalScale({-100, 100, 1});  // 2 x 2 world units: 144 x 144 pixels
+    o->AddComponent<SpriteRenderer>()->sprite = sprite;
+    Image32 shot = Draw();
+    EXPECT_EQ(shot.At(600, 320), kBlue) << "top left shows the top right";
+    EXPECT_EQ(shot.At(680, 320), kRed);
+    EXPECT_EQ(shot.At(600, 400), kWhite) << "the top stays on top";
+    EXPECT_EQ(shot.At(680, 400), kGreen);
+    std::filesystem::remove_all(dir);
+}
+
 int CountNot(const Image32& shot, uint32_t colour, int x0, int y0, int x1, int y1) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
