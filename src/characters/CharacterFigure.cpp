@@ -1,8 +1,10 @@
 #include "characters/CharacterFigure.h"
 
+#include "dragging/DragAndDropTarvo.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Random.h"
 #include "platform/Rigidbody2D.h"
+#include "platform/UiImage.h"
 
 namespace town::figure {
 
@@ -21,6 +23,15 @@ void Stop(GameObject* character) {
 
 void SetTrigger(GameObject* o, bool trigger) {
     if (auto* box = o->GetComponent<BoxCollider2D>()) box->SetTrigger(trigger);
+}
+
+void ShowClosedEyes(Image* standing, Image* sitting, bool closed) {
+    if (standing) standing->SetEnabled(closed);
+    if (sitting) sitting->SetEnabled(closed);
+}
+
+bool IsCarried(const DragAndDropTarvo* drag, const GameObject* character) {
+    return drag && drag->draggedObject.Get() == character;
 }
 
 bool PlaceInRow(GameObject* character, GameObject* panel, const PanelRow* rows, int rowCount) {

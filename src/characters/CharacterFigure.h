@@ -7,6 +7,11 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 
+namespace town {
+class Image;
+class DragAndDropTarvo;
+}  // namespace town
+
 namespace town::figure {
 
 // Child 0 is the standing figure, child 1 the sitting figure.
@@ -15,6 +20,13 @@ void Show(GameObject* character, bool sitting);
 void Stop(GameObject* character);
 // Switches the trigger flag of the box collider on `o` itself.
 void SetTrigger(GameObject* o, bool trigger);
+// The blink: shows (or hides) the closed-eye images of both figures; either may be unset.
+void ShowClosedEyes(Image* standing, Image* sitting, bool closed);
+// Blink timing shared by both characters: eyes open this long, then closed this long.
+constexpr float kEyesOpen = 1.0f;
+constexpr float kEyesClosed = 0.4f;
+// Whether the drag controller is carrying `character` right now.
+bool IsCarried(const DragAndDropTarvo* drag, const GameObject* character);
 
 // A row of the character panel: the group's name, x drawn from [xMin, xMaxExclusive), y.
 struct PanelRow {

@@ -165,20 +165,17 @@ void PlayerController::Init() {
 }
 
 bool PlayerController::IsHeld() const {
-    DragAndDropTarvo* drag = TmpDrag.Get();
-    return drag && drag->draggedObject.Get() == gameObject();
+    return figure::IsCarried(TmpDrag.Get(), gameObject());
 }
 
 void PlayerController::OpenEyes() {
-    if (Image* e = Eyes.Get()) e->SetEnabled(false);
-    if (Image* e = SittingEyes.Get()) e->SetEnabled(false);
-    Invoke("CloseEyes", kEyesOpen);
+    figure::ShowClosedEyes(Eyes.Get(), SittingEyes.Get(), false);
+    Invoke("CloseEyes", figure::kEyesOpen);
 }
 
 void PlayerController::CloseEyes() {
-    if (Image* e = Eyes.Get()) e->SetEnabled(true);
-    if (Image* e = SittingEyes.Get()) e->SetEnabled(true);
-    Invoke("OpenEyes", kEyesClosed);
+    figure::ShowClosedEyes(Eyes.Get(), SittingEyes.Get(), true);
+    Invoke("OpenEyes", figure::kEyesClosed);
 }
 
 void PlayerController::OnTriggerEnter2D(Collider2D* other) {

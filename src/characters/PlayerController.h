@@ -45,8 +45,6 @@ class PlayerController : public Component {
     Ref<GameObject> TempChair;
     Ref<GameObject> tempGlasses;
 
-    static constexpr float kEyesOpen = 1.0f;
-    static constexpr float kEyesClosed = 0.4f;
     // A seated character sits this far above its chair's position, in world units.
     static constexpr float kSeatHeight = 0.7f;
     // The eaten food disappears this long after the first bite.

@@ -103,20 +103,17 @@ void PlayerSittingController::Start() {
 }
 
 bool PlayerSittingController::IsHeld() const {
-    DragAndDropTarvo* drag = TmpDrag.Get();
-    return drag && drag->draggedObject.Get() == gameObject();
+    return figure::IsCarried(TmpDrag.Get(), gameObject());
 }
 
 void PlayerSittingController::OpenEyes() {
-    if (Image* e = Eyes.Get()) e->SetEnabled(false);
-    if (Image* e = SittingEyes.Get()) e->SetEnabled(false);
-    Invoke("CloseEyes", kEyesOpen);
+    figure::ShowClosedEyes(Eyes.Get(), SittingEyes.Get(), false);
+    Invoke("CloseEyes", figure::kEyesOpen);
 }
 
 void PlayerSittingController::CloseEyes() {
-    if (Image* e = Eyes.Get()) e->SetEnabled(true);
-    if (Image* e = SittingEyes.Get()) e->SetEnabled(true);
-    Invoke("OpenEyes", kEyesClosed);
+    figure::ShowClosedEyes(Eyes.Get(), SittingEyes.Get(), true);
+    Invoke("OpenEyes", figure::kEyesClosed);
 }
 
 void PlayerSittingController::PickAbleItemsActivated(std::string Name) {

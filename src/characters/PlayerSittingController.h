@@ -45,10 +45,6 @@ class PlayerSittingController : public Component {
     Ref<GameObject> _blank, _blank2;
     Ref<Rigidbody2D> _rb;
 
-    // Blink: eyes open for kEyesOpen seconds, closed for kEyesClosed.
-    static constexpr float kEyesOpen = 1.0f;
-    static constexpr float kEyesClosed = 0.4f;
-
     // The row of each panel group: x drawn from [min, maxExclusive), local y.
     static constexpr figure::PanelRow kPanelRows[] = {
         {"Baby", -350, 329, 90}, {"Adults", -386, 321, 90}, {"Parents", -396, 410, 90}};
