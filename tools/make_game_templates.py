@@ -44,7 +44,7 @@ def image(name, sprite, position=(0, 0), enabled=True, active=True, extra=None, 
     return o
 
 
-def figure(who, pose, sitting_type, active):
+def figure(who, pose, sitting_type, active, dress=None):
     """Child 0 (pose "stand") or child 1 (pose "sit") of a character."""
     sprite = "char_%s_%s" % (who, pose)
     a = SPRITES[sprite]["anchors"]
@@ -58,7 +58,25 @@ def figure(who, pose, sitting_type, active):
     children.append(image("Lips", "char_%s_lips" % who, a["lips"]))
     glasses = image("Glasses", None, a["glasses"], enabled=False)
     glasses["size"] = size("Glasses1")
+    if sitting_type:
+        # The face sizes worn glasses and hats to their sprites (world units): scale 100
+        # undoes the place layer's 0.01, as for the held item.
+        glasses["scale"] = 100
+        glasses["size"] = [v / 100 for v in size("Glasses1")]
     children.append(glasses)
+    if sitting_type:
+        hat = image("Hat", None, a["hat"], enabled=False, scale=100)
+        hat["size"] = [v / 100 for v in size("Hat1")]
+        children.append(hat)
+    if dress:
+        # The dress goes under the arms. The standing dress keeps its size (pixels); the
+        # sitting one is sized to its sprite at run time, so it is in world units.
+        if pose == "stand":
+            children.insert(0, image("Dress", dress, a["dress"]))
+        else:
+            sit = image("Dress", dress + "_sit", a["dress"], scale=100)
+            sit["size"] = [v / 100 for v in size(dress + "_sit")]
+            children.insert(0, sit)
     # The held item is sized to its sprite at run time (world units): scale 100 undoes the
     # place layer's 0.01 for it. The sitting type shows it by activating the object, the
     # standing type by enabling the image.
@@ -102,13 +120,17 @@ def character(name, who, sitting_type, note):
     comps = [{"type": "Rigidbody2D", "gravityScale": 0, "freezeRotation": True},
              {"type": "BoxCollider2D", "isTrigger": sitting_type, "size": [round(w * 0.8), h]},
              {"type": "Animator", "controller": {"states": [{"name": "Idle"}]}}]
-    children = [figure(who, "stand", sitting_type, True), figure(who, "sit", sitting_type, False)]
+    dress = DRESSES.get(name)
+    children = [figure(who, "stand", sitting_type, True, dress),
+                figure(who, "sit", sitting_type, False, dress)]
+    tag = "Player"
     if sitting_type:
         comps.append({"type": "PlayerSittingController",
                       "Eyes": "Stand/Eyes", "SittingEyes": "Sit/Eyes",
                       "PickAbleItems": SIT_ITEMS,
                       "SitPicker": "Sit/Picker", "StandPicker": "Stand/Picker",
                       "NormalPos": "Stand/Arm", "PickingPos": "Stand/ArmHold"})
+        children.append(face(who, w, h))
     else:
         # Put-on glasses go back to this spot beside the character unless the place gives
         # its own spots.
@@ -123,8 +145,57 @@ def character(name, who, sitting_type, note):
                       "NormalPos": "Stand/Arm", "PickingPos": "Stand/ArmHold",
                       "StandLips": "Stand/Lips", "SitLips": "Sit/Lips",
                       "Normal": "char_%s_lips_closed" % who, "Eating": "char_%s_lips" % who})
-    return {"//": note + " " + LAYER_NOTE, "name": name, "tag": "Player", "size": [w, h],
+    if dress:
+        tag = "Boy" if name == "Boy" else "Girl"
+        comps.append(dresser(tag))
+    if dress:
+        tag = "Boy" if name == "Boy" else "Girl"
+        comps.append(dresser(tag))
+    return {"//": note + " " + LAYER_NOTE, "name": name, "tag": tag, "size": [w, h],
             "components": comps, "children": children}
+
+
+# The dress a character that changes clothes starts in (the sprite named after its dress).
+DRESSES = {"Boy": "Dress1", "Girl": "Dress5"}
+# Standing dresses by stand index and sitting dresses by sit index, as the dress tables
+# of the boy ("Dress1" to "Dress4") and the girl ("Dress5" to "Dress11") point into them.
+BOY_STAND = ["Dress1", "Dress1", "Dress2", "Dress3", "Dress4"]
+BOY_SIT = ["Dress1_sit", "Dress2_sit", "Dress3_sit", "Dress4_sit"]
+GIRL_STAND = [None] * 6 + ["Dress9", "Dress8", "Dress7", "Dress6", "Dress5", None, "Dress11",
+                           "Dress10"]
+GIRL_SIT = [None, None, "Dress10_sit", "Dress11_sit", "Dress8_sit", "Dress9_sit", "Dress6_sit",
+            "Dress7_sit", "Dress5_sit"]
+
+
+def dresser(tag):
+    boy = tag == "Boy"
+    return {"type": "PlayerDressController", "standDress": "Stand/Dress",
+            "SitDress": "Sit/Dress", "dressCollection": BOY_STAND if boy else GIRL_STAND,
+            "sitDressCollection": BOY_SIT if boy else GIRL_SIT,
+            "foldingDressTemplates": [{"template": "Dress%d" % k} for k in range(1, 12)]}
+
+
+def face(who, w, h):
+    """The face of a sitting-type character: a trigger over the heads of both figures."""
+    stand = SPRITES["char_%s_stand" % who]["anchors"]
+    sit = SPRITES["char_%s_sit" % who]["anchors"]
+    top = max(stand["glasses"][1], sit["glasses"][1]) + 30
+    bottom = min(stand["lips"][1], sit["lips"][1]) - 20
+    return {"name": "Face", "tag": "Face", "position": [0, (top + bottom) / 2],
+            "components": [
+                {"type": "BoxCollider2D", "isTrigger": True, "size": [90, top - bottom]},
+                {"type": "PlayerEatingController",
+                 "Normal": "char_%s_lips_closed" % who, "Eating": "char_%s_lips" % who,
+                 "StandLips": "Stand/Lips", "SitLips": "Sit/Lips",
+                 "GlassesSit": "Sit/Glasses", "GlassesStand": "Stand/Glasses",
+                 "Glasses": ["Glasses%d" % k for k in (4, 3, 2, 1, 5, 6)],
+                 "GlassesPositions": ["Face/Spot"],
+                 "hatSit": "Sit/Hat", "hatStand": "Stand/Hat",
+                 "hats": ["Hat%d" % k for k in (4, 3, 2, 1)],
+                 "hatPositions": ["Face/Spot"]}],
+            # Put-on glasses and hats are sent to this spot beside the character unless
+            # the place gives its own spots.
+            "children": [{"name": "Spot", "position": [w, 0]}]}
 
 
 SITTING = [("BabyBoy", "baby_boy"), ("BabyGirl", "baby_girl"), ("Boy", "boy"), ("Girl", "girl"),

@@ -69,7 +69,9 @@ TEST(CharacterTemplates, BrokenCharactersAreRefusedNamingWhatIsMissing) {
          "GlassesPositions is empty"},
         {"no sitting figure", "BabyBoy.json",
          [](Json& c) {
-             c["children"].erase(1);
+             // Only the standing figure is left: the face after the figures goes too, or
+             // it would take the sitting figure's place as child 1.
+             c["children"] = Json::array({c["children"][0]});
              c["components"][3]["SittingEyes"] = "Stand/Eyes";
              c["components"][3]["SitPicker"] = "Stand/Picker";
          },
