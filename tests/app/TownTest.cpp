@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "TownProcess.h"
 #include "platform/Image.h"
 #include "platform/Json.h"
 
@@ -18,6 +19,8 @@ namespace town {
 namespace {
 
 namespace fs = std::filesystem;
+using testkit::Quote;
+using testkit::ReadAll;
 
 struct RunResult {
     int status = -1;
@@ -37,19 +40,6 @@ struct RunResult {
         return n;
     }
 };
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
 
 class TownTest : public ::testing::Test {
   protected:

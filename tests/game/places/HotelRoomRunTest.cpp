@@ -13,12 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "TownProcess.h"
 #include "platform/Json.h"
 
 namespace town {
 namespace {
 
 namespace fs = std::filesystem;
+using testkit::Quote;
+using testkit::ReadAll;
 
 struct RoomRun {
     int status = -1;
@@ -59,19 +62,6 @@ struct RoomRun {
         return out;
     }
 };
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
 
 class HotelRoomRun : public ::testing::Test {
   protected:

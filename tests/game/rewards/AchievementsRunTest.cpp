@@ -10,18 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "TownProcess.h"
 #include "platform/Json.h"
 
 namespace town {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
+using testkit::Quote;
 
 class AchievementsRunTest : public ::testing::Test {
   protected:
