@@ -7,6 +7,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Component.h"
+#include "platform/DataFile.h"
 #include "platform/DesignData.h"
 #include "platform/GameObject.h"
 #include "platform/Graphic.h"
@@ -22,17 +23,6 @@ std::map<std::string, ClipHandle>& ClipCache() {
 
 bool IsComment(const std::string& key) {
     return key.starts_with("//") || key.starts_with("_");
-}
-
-bool ValidFileName(const std::string& name) {
-    if (name.empty() || name.size() > 128 || name.front() == '.' || name.front() == ' ')
-        return false;
-    for (char c : name) {
-        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                  c == '_' || c == '-' || c == '.' || c == ' ';
-        if (!ok) return false;
-    }
-    return name.find("..") == std::string::npos;
 }
 
 struct PropertyName {
@@ -280,17 +270,11 @@ std::filesystem::path AnimationFolder() {
 }
 
 Result<Json> ReadAnimationFile(const std::string& name, std::string* shownPath) {
-    if (!ValidFileName(name))
+    if (!IsPlainFileName(name))
         return Error{"\"" + name + "\" is not a valid animation name (a file name without path)"};
     std::filesystem::path file = AnimationFolder() / (name + ".json");
     if (shownPath) *shownPath = file.string();
-    std::ifstream in(file);
-    if (!in) return Error{file.string() + ": cannot be opened"};
-    try {
-        return Json::parse(in);
-    } catch (const std::exception& e) {
-        return Error{file.string() + ": not valid JSON: " + e.what()};
-    }
+    return ReadJsonFile(file);
 }
 
 Result<ClipHandle> AnimationClip::Load(const std::string& name) {

@@ -3,7 +3,8 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+
+#include "platform/DataFile.h"
 
 namespace town {
 namespace {
@@ -18,20 +19,10 @@ Catalogues& Cat() {
     return c;
 }
 
-Result<nlohmann::json> ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return Error{file.string() + ": cannot be opened"};
-    try {
-        return nlohmann::json::parse(in);
-    } catch (const std::exception& e) {
-        return Error{file.string() + ": not valid JSON: " + e.what()};
-    }
-}
-
 // Entries come as an object keyed by name or as an array of objects with a "name".
 template <class F>
-Status ForEachEntry(const nlohmann::json& j, const std::filesystem::path& file, F&& f) {
-    const nlohmann::json* list = &j;
+Status ForEachEntry(const Json& j, const std::filesystem::path& file, F&& f) {
+    const Json* list = &j;
     for (const char* key : {"sprites", "clips", "sounds"})
         if (j.is_object() && j.contains(key)) list = &j[key];
     if (list->is_object()) {
@@ -58,10 +49,10 @@ Status ForEachEntry(const nlohmann::json& j, const std::filesystem::path& file, 
 Status Assets::Load(const std::filesystem::path& dataRoot) {
     auto spriteFile = dataRoot / "sprites" / "catalogue.json";
     if (std::filesystem::exists(spriteFile)) {
-        auto j = ReadJson(spriteFile);
+        auto j = ReadJsonFile(spriteFile);
         if (!j) return j.error();
-        Status s = ForEachEntry(
-            *j, spriteFile, [&](const std::string& name, const nlohmann::json& e) -> Status {
+        Status s =
+            ForEachEntry(*j, spriteFile, [&](const std::string& name, const Json& e) -> Status {
                 SpriteData d;
                 d.name = name;
                 try {
@@ -85,10 +76,10 @@ Status Assets::Load(const std::filesystem::path& dataRoot) {
     }
     auto clipFile = dataRoot / "sounds" / "catalogue.json";
     if (std::filesystem::exists(clipFile)) {
-        auto j = ReadJson(clipFile);
+        auto j = ReadJsonFile(clipFile);
         if (!j) return j.error();
-        Status s = ForEachEntry(
-            *j, clipFile, [&](const std::string& name, const nlohmann::json& e) -> Status {
+        Status s =
+            ForEachEntry(*j, clipFile, [&](const std::string& name, const Json& e) -> Status {
                 ClipData d;
                 d.name = name;
                 try {

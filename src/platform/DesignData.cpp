@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/Component.h"
+#include "platform/DataFile.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
@@ -27,25 +28,6 @@ TemplateCache& Cache(World& w) {
 
 bool IsComment(const std::string& key) {
     return key.starts_with("//") || key.starts_with("_");
-}
-
-Result<Json> ReadJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return Error{file.string() + ": cannot be opened"};
-    try {
-        return Json::parse(in);
-    } catch (const std::exception& e) {
-        return Error{file.string() + ": not valid JSON: " + e.what()};
-    }
-}
-
-bool SafeTemplateName(const std::string& name) {
-    if (name.empty() || name.size() > 100) return false;
-    for (char c : name)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' ||
-              c == ' '))
-            return false;
-    return name.find("..") == std::string::npos;
 }
 
 class Loader : public FieldContext {
@@ -369,7 +351,7 @@ Result<GameObject*> DesignData::GetTemplate(World& world, const std::string& nam
     TemplateCache& cache = Cache(world);
     if (auto it = cache.loaded.find(name); it != cache.loaded.end() && it->second)
         return it->second.Get();
-    if (!SafeTemplateName(name)) return Error{"bad template name \"" + name + "\""};
+    if (!IsPlainFileName(name)) return Error{"bad template name \"" + name + "\""};
     if (cache.loading.contains(name)) return Error{"the template \"" + name + "\" contains itself"};
     auto file = gDataRoot / "templates" / (name + ".json");
     if (!std::filesystem::exists(file))

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/DataFile.h"
 #include "platform/DesignData.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -13,14 +14,9 @@ namespace town {
 Status Places::LoadRegistry(const std::filesystem::path& dataRoot) {
     dataRoot_ = dataRoot;
     auto file = dataRoot / "places.json";
-    std::ifstream in(file);
-    if (!in) return Error{file.string() + ": cannot be opened"};
-    Json doc;
-    try {
-        doc = Json::parse(in);
-    } catch (const std::exception& e) {
-        return Error{file.string() + ": not valid JSON: " + e.what()};
-    }
+    Result<Json> read = ReadJsonFile(file);
+    if (!read) return read.error();
+    const Json& doc = *read;
     if (!doc.is_object() || !doc.contains("places") || !doc["places"].is_array())
         return Error{file.string() + ": expected {\"places\": [...]}"};
     places_.clear();
