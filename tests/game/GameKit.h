@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Finger.h"
 #include "core/SoundManager.h"
 #include "platform/Assets.h"
 #include "platform/AudioSource.h"
@@ -18,7 +19,7 @@
 
 namespace town::gametest {
 
-constexpr float kFrame = 1 / 60.f;
+using testkit::kFrame;
 
 inline std::filesystem::path DataRoot() {
     return std::filesystem::path(TOWN_SOURCE_DIR) / "data";
@@ -70,24 +71,6 @@ inline bool ChannelPlaying() {
     return a && a->isPlaying();
 }
 
-// Presses, moves and releases the pointer at world points, one frame per call.
-class Finger {
-  public:
-    explicit Finger(World& world) : world_(world) {}
-    void Press(Vec2 at) { Feed(true, at); }
-    void Move(Vec2 to) { Feed(true, to); }
-    void Release(Vec2 at) { Feed(false, at); }
-    // Moves in `steps` frames from `from` to `to`, finger down.
-    void Slide(Vec2 from, Vec2 to, int steps) {
-        for (int i = 1; i <= steps; ++i) Move(from + (to - from) * (float(i) / float(steps)));
-    }
-
-  private:
-    void Feed(bool down, Vec2 at) {
-        Input::SetPointer(down, Camera::main()->WorldToScreenPoint(at));
-        world_.Step(kFrame);
-    }
-    World& world_;
-};
+using testkit::Finger;
 
 }  // namespace town::gametest
