@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TownProcess.h"
 #include "platform/Json.h"
 
 namespace town {
@@ -28,20 +29,9 @@ class PlaygroundScriptTest : public ::testing::Test {
 
     // Runs the script headless on the playground with a fixed seed; returns the trace.
     std::vector<Json> Run(const std::string& script) {
-        std::ofstream(dir / "script.txt") << script;
         fs::path data = fs::path(TOWN_SOURCE_DIR) / "tests" / "data" / "playground";
-        std::string cmd = "TOWN_DATA='" + data.string() + "' '" + std::string(TOWN_BINARY) +
-                          "' --headless --place Playground --seed 3 --data-dir '" +
-                          (dir / "save").string() + "' --script '" + (dir / "script.txt").string() +
-                          "' --trace '" + (dir / "trace.jsonl").string() + "' 2>'" +
-                          (dir / "err.txt").string() + "'";
-        int status = std::system(cmd.c_str());
-        EXPECT_EQ(status, 0) << std::ifstream(dir / "err.txt").rdbuf();
-        std::vector<Json> events;
-        std::ifstream in(dir / "trace.jsonl");
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) events.push_back(Json::parse(line));
-        return events;
+        return testkit::RunTownScript(dir, "--place Playground --seed 3", script,
+                                      "TOWN_DATA=" + testkit::Quote(data.string()));
     }
     fs::path dir;
 };

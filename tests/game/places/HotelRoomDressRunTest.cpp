@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TownProcess.h"
 #include "platform/Json.h"
 
 namespace town {
@@ -27,19 +28,7 @@ class HotelRoomDressRun : public ::testing::Test {
     void TearDown() override { fs::remove_all(dir); }
 
     std::vector<Json> Run(const std::string& script) {
-        std::ofstream(dir / "script.txt") << script;
-        std::string cmd = "'" + std::string(TOWN_BINARY) +
-                          "' --headless --place 3.HotelRoom --seed 7 --data-dir '" +
-                          (dir / "data").string() + "' --script '" + (dir / "script.txt").string() +
-                          "' --trace '" + (dir / "trace.jsonl").string() + "' >/dev/null 2>'" +
-                          (dir / "err.txt").string() + "'";
-        int status = std::system(cmd.c_str());
-        EXPECT_EQ(status, 0) << std::ifstream(dir / "err.txt").rdbuf();
-        std::vector<Json> events;
-        std::ifstream in(dir / "trace.jsonl");
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) events.push_back(Json::parse(line));
-        return events;
+        return testkit::RunTownScript(dir, "--place 3.HotelRoom --seed 7", script);
     }
     fs::path dir;
 };
