@@ -23,13 +23,15 @@ Status Places::LoadRegistry(const std::filesystem::path& dataRoot) {
     int index = 0;
     for (const Json& e : doc["places"]) {
         std::string where = file.string() + ": places[" + std::to_string(index) + "]";
+        // "file": null keeps the position of a place that is not built yet
         if (!e.is_object() || !e.contains("name") || !e["name"].is_string() ||
-            !e.contains("file") || !e["file"].is_string())
-            return Error{where + ": needs a \"name\" and a \"file\""};
-        PlaceInfo info{e["name"].get<std::string>(), index,
-                       dataRoot / e["file"].get<std::string>()};
+            !e.contains("file") || !(e["file"].is_string() || e["file"].is_null()))
+            return Error{where +
+                         ": needs a \"name\" and a \"file\" (null for a place not built yet)"};
+        PlaceInfo info{e["name"].get<std::string>(), index, {}};
+        if (e["file"].is_string()) info.file = dataRoot / e["file"].get<std::string>();
         if (Find(info.name)) return Error{where + ": the name \"" + info.name + "\" is used twice"};
-        if (!std::filesystem::exists(info.file))
+        if (info.built() && !std::filesystem::exists(info.file))
             return Error{where + ": the file " + info.file.string() + " does not exist"};
         places_.push_back(std::move(info));
         ++index;
@@ -54,6 +56,18 @@ const PlaceInfo* Places::Find(int buildIndex) const {
     return nullptr;
 }
 
+namespace {
+
+// Logs why a place cannot be loaded; true when it can.
+bool Loadable(const PlaceInfo& p) {
+    if (p.built()) return true;
+    Log::Error("Place \"" + p.name + "\" (build index " + std::to_string(p.buildIndex) +
+               ") cannot be loaded: it is not built yet");
+    return false;
+}
+
+}  // namespace
+
 void Places::Load(std::string_view name) {
     const PlaceInfo* p = Find(name);
     if (!p) {
@@ -61,6 +75,7 @@ void Places::Load(std::string_view name) {
                    "\" cannot be loaded: it is not in places.json");
         return;
     }
+    if (!Loadable(*p)) return;
     pending_ = *p;
 }
 
@@ -71,6 +86,7 @@ void Places::Load(int buildIndex) {
                    " cannot be loaded: it is not in places.json");
         return;
     }
+    if (!Loadable(*p)) return;
     pending_ = *p;
 }
 
@@ -81,6 +97,10 @@ std::shared_ptr<PlaceLoad> Places::LoadAsync(std::string_view name) {
         Log::Error("Place \"" + std::string(name) +
                    "\" cannot be loaded: it is not in places.json");
         op->done_ = true;  // nothing will happen; callers waiting on it are let go
+        return op;
+    }
+    if (!Loadable(*p)) {
+        op->done_ = true;
         return op;
     }
     op->place = *p;
@@ -146,6 +166,9 @@ void Places::Tick() {
 }
 
 Status Places::LoadNow(const PlaceInfo& place) {
+    if (!place.built())
+        return Error{"place \"" + place.name + "\" (build index " +
+                     std::to_string(place.buildIndex) + ") is not built yet"};
     // The new place is built beside the old one, without waking it; only when the whole
     // file has loaded does the old place go and the new one start.
     std::vector<GameObject*> old = world_.place().roots;

@@ -20,10 +20,13 @@ namespace town {
 
 class World;
 
+// A place in the registry. A position whose place is not built yet has no file: it keeps
+// the build indices of the later places fixed, and loading it is refused.
 struct PlaceInfo {
     std::string name;
     int buildIndex = -1;
     std::filesystem::path file;
+    bool built() const { return !file.empty(); }
 };
 
 // A background load in progress, polled by game code.

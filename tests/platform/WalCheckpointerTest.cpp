@@ -79,7 +79,8 @@ TEST_F(WalCheckpointerTest, CheckpointsAfterABatchOrAfterTheInterval) {
         EXPECT_LE(RowsInDatabaseFile(), 0);
         Write(checkpointer, 1);
         EXPECT_TRUE(WaitFor([&] { return RowsInDatabaseFile() == 10; }));
-        EXPECT_EQ(checkpointer.checkpoints(), 1);
+        // the count goes up once the checkpoint call returns, a moment after the rows land
+        EXPECT_TRUE(WaitFor([&] { return checkpointer.checkpoints() == 1; }));
     }
     auto timed = WalCheckpointer::Start(
         dir_ / "db.sqlite3", {.batchWrites = 1000, .interval = std::chrono::milliseconds(20)});

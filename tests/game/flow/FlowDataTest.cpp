@@ -47,6 +47,25 @@ TEST_F(FlowDataTest, TheFlowPlacesHoldTheirBuildIndicesAndSampleIsLast) {
     EXPECT_EQ(places().all().back().name, "Sample");
 }
 
+TEST_F(FlowDataTest, EveryPlaceKeepsItsBuildIndexAndOneNotBuiltIsRefused) {
+    const char* names[] = {"0.Splash",   "1.MainMenu",    "2.Selection",      "3.HotelRoom",
+                           "4.Beach",    "5.WashRoom",    "6.Kitchen",        "7.Cafeteria",
+                           "8.DinoPark", "9.Under Water", "10.Water Surfing", "11.Egypt",
+                           "12.Forest",  "13.RoofTop",    "14.EatingTable"};
+    for (int i = 0; i < 15; ++i) {
+        ASSERT_NE(places().Find(i), nullptr) << i;
+        EXPECT_EQ(places().Find(i)->name, names[i]);
+    }
+    for (const PlaceInfo& p : places().all()) {
+        if (p.built()) continue;
+        PlaceInfo copy = p;
+        Status s = world_->places().LoadNow(copy);
+        ASSERT_FALSE(s) << p.name;
+        EXPECT_NE(s.error().message.find("not built yet"), std::string::npos);
+        EXPECT_EQ(world_->place().name, "") << "nothing is loaded in its stead";
+    }
+}
+
 TEST_F(FlowDataTest, EachFlowPlaceLoadsAndNamesOnlyPlacesThatExist) {
     for (int i = 0; i < 3; ++i) {
         PlaceInfo place = *places().Find(i);
