@@ -2,11 +2,11 @@
 
 #include "core/KitGuard.h"
 #include "flow/Splash.h"
-#include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
-#include "platform/RemoteSettings.h"
+#include "platform/services/Device.h"
+#include "platform/services/RemoteSettings.h"
 
 namespace town {
 

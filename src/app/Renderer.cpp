@@ -10,7 +10,6 @@
 
 #include "platform/Assets.h"
 #include "platform/Camera.h"
-#include "platform/Device.h"
 #include "platform/DrawOrder.h"
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"
@@ -19,6 +18,7 @@
 #include "platform/Text.h"
 #include "platform/UiImage.h"
 #include "platform/World.h"
+#include "platform/services/Device.h"
 
 namespace town {
 namespace {

@@ -7,7 +7,6 @@
 
 #include "app/ObjectRef.h"
 #include "app/TraceOutput.h"
-#include "platform/AdFill.h"
 #include "platform/Button.h"
 #include "platform/Collider2D.h"
 #include "platform/Component.h"
@@ -15,11 +14,12 @@
 #include "platform/GameObject.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
-#include "platform/Network.h"
 #include "platform/PointerInput.h"
-#include "platform/RemoteSettings.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
+#include "platform/services/AdFill.h"
+#include "platform/services/Network.h"
+#include "platform/services/RemoteSettings.h"
 
 namespace town {
 namespace {

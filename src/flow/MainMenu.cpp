@@ -2,8 +2,8 @@
 
 #include "ads/AssignAdIds_KZ.h"
 #include "flow/PlaceNames.h"
-#include "platform/Device.h"
 #include "platform/GameObject.h"
+#include "platform/services/Device.h"
 
 namespace town {
 

@@ -2,10 +2,10 @@
 
 #include "ads/AssignAdIds_KZ.h"
 #include "core/KitGuard.h"
-#include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Prefs.h"
+#include "platform/services/Device.h"
 
 namespace town {
 

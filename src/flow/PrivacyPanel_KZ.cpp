@@ -5,10 +5,10 @@
 #include "core/KitGuard.h"
 #include "flow/EventList.h"
 #include "flow/Splash.h"
-#include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Prefs.h"
 #include "platform/World.h"
+#include "platform/services/Device.h"
 
 namespace town {
 

@@ -8,14 +8,14 @@
 #include "platform/Assets.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
-#include "platform/Device.h"
-#include "platform/Files.h"
 #include "platform/Image.h"
-#include "platform/Services.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/UiImage.h"
 #include "platform/World.h"
+#include "platform/services/Device.h"
+#include "platform/services/Files.h"
+#include "platform/services/Services.h"
 
 namespace town {
 namespace {

@@ -3,11 +3,11 @@
 
 #include "app/ObjectRef.h"
 #include "app/Script.h"
-#include "platform/Network.h"
-#include "platform/RemoteSettings.h"
-#include "platform/Services.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
+#include "platform/services/Network.h"
+#include "platform/services/RemoteSettings.h"
+#include "platform/services/Services.h"
 
 namespace town {
 namespace {

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Http.h"
+#include "platform/services/Http.h"
 
 namespace town {
 namespace {

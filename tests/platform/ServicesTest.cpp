@@ -6,17 +6,17 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Analytics.h"
-#include "platform/Device.h"
-#include "platform/Files.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
-#include "platform/Memory.h"
-#include "platform/Network.h"
-#include "platform/RemoteSettings.h"
 #include "platform/Screen.h"
-#include "platform/Services.h"
 #include "platform/Trace.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Device.h"
+#include "platform/services/Files.h"
+#include "platform/services/Memory.h"
+#include "platform/services/Network.h"
+#include "platform/services/RemoteSettings.h"
+#include "platform/services/Services.h"
 
 namespace town {
 namespace {

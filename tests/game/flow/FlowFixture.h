@@ -19,13 +19,13 @@
 #include "core/KitGuard.h"
 #include "flow/Dont_Destroy.h"
 #include "flow/Splash.h"
-#include "platform/Device.h"
 #include "platform/Input.h"
 #include "platform/Places.h"
 #include "platform/Prefs.h"
-#include "platform/RemoteSettings.h"
 #include "platform/Trace.h"
 #include "platform/World.h"
+#include "platform/services/Device.h"
+#include "platform/services/RemoteSettings.h"
 
 namespace town::flowtest {
 

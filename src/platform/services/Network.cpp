@@ -1,4 +1,4 @@
-#include "platform/Network.h"
+#include "platform/services/Network.h"
 
 namespace town {
 

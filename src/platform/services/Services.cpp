@@ -1,13 +1,13 @@
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
-#include "platform/Analytics.h"
-#include "platform/Device.h"
-#include "platform/Files.h"
-#include "platform/Http.h"
-#include "platform/Memory.h"
-#include "platform/Network.h"
-#include "platform/RemoteSettings.h"
 #include "platform/Screen.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Device.h"
+#include "platform/services/Files.h"
+#include "platform/services/Http.h"
+#include "platform/services/Memory.h"
+#include "platform/services/Network.h"
+#include "platform/services/RemoteSettings.h"
 
 namespace town {
 

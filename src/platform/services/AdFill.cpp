@@ -1,4 +1,4 @@
-#include "platform/AdFill.h"
+#include "platform/services/AdFill.h"
 
 #include <cctype>
 #include <map>

@@ -1,4 +1,4 @@
-#include "platform/Http.h"
+#include "platform/services/Http.h"
 
 #include <curl/curl.h>
 

@@ -1,10 +1,10 @@
-#include "platform/Memory.h"
+#include "platform/services/Memory.h"
 
 #include <charconv>
 #include <optional>
 #include <string>
 
-#include "platform/Files.h"
+#include "platform/services/Files.h"
 
 namespace town {
 

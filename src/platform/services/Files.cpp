@@ -1,4 +1,4 @@
-#include "platform/Files.h"
+#include "platform/services/Files.h"
 
 #include <algorithm>
 #include <cerrno>

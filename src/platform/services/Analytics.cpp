@@ -1,12 +1,12 @@
-#include "platform/Analytics.h"
+#include "platform/services/Analytics.h"
 
 #include <chrono>
 #include <ctime>
 #include <fstream>
 #include <string>
 
-#include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/services/Files.h"
 
 namespace town {
 

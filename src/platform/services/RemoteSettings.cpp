@@ -1,9 +1,9 @@
-#include "platform/RemoteSettings.h"
+#include "platform/services/RemoteSettings.h"
 
 #include <limits>
 
-#include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/services/Files.h"
 
 namespace town {
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "platform/Device.h"
+#include "platform/services/Device.h"
 
 #include <SDL2/SDL_misc.h>
 #include <SDL2/SDL_video.h>
@@ -6,9 +6,9 @@
 #include <cctype>
 #include <system_error>
 
-#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Trace.h"
+#include "platform/services/Files.h"
 
 namespace town {
 namespace fs = std::filesystem;
