@@ -197,6 +197,33 @@ INSTANTIATE_TEST_SUITE_P(
         return n.substr(0, n.find('.'));
     });
 
+TEST(WorldsInTurn, IdsAndTemplatesOfAnEndedWorldComeBackAbsentInTheNext) {
+    DesignData::SetDataRoot(kData);
+    Ref<GameObject> stale, staleTemplate;
+    Ref<Holder> staleHolder;
+    {
+        World first;
+        stale = GameObject::Create("Old");
+        staleHolder = stale->AddComponent<Holder>();
+        auto crate = DesignData::GetTemplate(first, "Crate");
+        ASSERT_TRUE(crate);
+        staleTemplate = *crate;
+    }
+    // The next world fills the same slots in the same order, and often sits at the same
+    // address: nothing of the first one may resolve in it.
+    World second;
+    GameObject* newcomer = GameObject::Create("New");
+    newcomer->AddComponent<Holder>();
+    EXPECT_EQ(stale.Get(), nullptr);
+    EXPECT_EQ(staleHolder.Get(), nullptr);
+    EXPECT_EQ(staleTemplate.Get(), nullptr);
+    auto crate = DesignData::GetTemplate(second, "Crate");
+    ASSERT_TRUE(crate);
+    EXPECT_EQ((*crate)->id().world, second.serial());
+    EXPECT_EQ((*crate)->GetComponent<Holder>()->lid.Get(),
+              (*crate)->transform.GetChild(0)->gameObject());
+}
+
 // A kettle needs its spout, a lid picture, some cups and a level, and sits beside a holder;
 // how full it is is its own business.
 class Kettle : public Component {
