@@ -154,8 +154,7 @@ void PlayerController::Start() {
 }
 
 void PlayerController::Init() {
-    TmpDrag = FindObjectOfType<DragAndDropTarvo>();
-    TmpDrag.SetLabel("TmpDrag");
+    figure::FindDragController(TmpDrag);
     OpenEyes();
 }
 
@@ -164,13 +163,11 @@ bool PlayerController::IsHeld() const {
 }
 
 void PlayerController::OpenEyes() {
-    figure::ShowClosedEyes(Eyes.Get(), SittingEyes.Get(), false);
-    Invoke("CloseEyes", figure::kEyesOpen);
+    figure::Blink(*this, Eyes.Get(), SittingEyes.Get(), false);
 }
 
 void PlayerController::CloseEyes() {
-    figure::ShowClosedEyes(Eyes.Get(), SittingEyes.Get(), true);
-    Invoke("OpenEyes", figure::kEyesClosed);
+    figure::Blink(*this, Eyes.Get(), SittingEyes.Get(), true);
 }
 
 void PlayerController::OnTriggerEnter2D(Collider2D* other) {
@@ -295,17 +292,9 @@ void PlayerController::PickAbleItemsActivated(std::string Name) {
     }
     if (item.sound != 0)
         if (SoundManager* sound = SoundManager::Live()) sound->PlayObjectsSounds(item.sound);
-    for (Image* picker : {SitPicker.Get(), StandPicker.Get()}) {
-        if (!picker) continue;
-        picker->sprite = PickAbleItems[item.index];
-        // The pencil shows the pickers' objects and leaves the images as they are.
-        if (Name == "Pencle")
-            picker->gameObject()->SetActive(true);
-        else
-            picker->SetEnabled(true);
-    }
-    for (Image* picker : {SitPicker.Get(), StandPicker.Get()})
-        if (picker) picker->SetNativeSize();
+    // The pencil shows the pickers' objects and leaves the images as they are.
+    figure::ShowHeldItem(SitPicker.Get(), StandPicker.Get(), PickAbleItems[item.index],
+                         Name == "Pencle");
 }
 
 void PlayerController::EntryAnimDestroy() {

@@ -97,8 +97,7 @@ int PlayerSittingController::ItemIndex(const std::string& name) {
 }
 
 void PlayerSittingController::Start() {
-    TmpDrag = FindObjectOfType<DragAndDropTarvo>();
-    TmpDrag.SetLabel("TmpDrag");
+    figure::FindDragController(TmpDrag);
     OpenEyes();
 }
 
@@ -107,13 +106,11 @@ bool PlayerSittingController::IsHeld() const {
 }
 
 void PlayerSittingController::OpenEyes() {
-    figure::ShowClosedEyes(Eyes.Get(), SittingEyes.Get(), false);
-    Invoke("CloseEyes", figure::kEyesOpen);
+    figure::Blink(*this, Eyes.Get(), SittingEyes.Get(), false);
 }
 
 void PlayerSittingController::CloseEyes() {
-    figure::ShowClosedEyes(Eyes.Get(), SittingEyes.Get(), true);
-    Invoke("OpenEyes", figure::kEyesClosed);
+    figure::Blink(*this, Eyes.Get(), SittingEyes.Get(), true);
 }
 
 void PlayerSittingController::PickAbleItemsActivated(std::string Name) {
@@ -129,12 +126,7 @@ void PlayerSittingController::ChangePickingSprite(int index) {
                    ": PickAbleItems has no entry " + std::to_string(index));
         return;
     }
-    for (Image* picker : {SitPicker.Get(), StandPicker.Get()}) {
-        if (!picker) continue;
-        picker->sprite = PickAbleItems[index];
-        picker->gameObject()->SetActive(true);
-        picker->SetNativeSize();
-    }
+    figure::ShowHeldItem(SitPicker.Get(), StandPicker.Get(), PickAbleItems[index], true);
 }
 
 void PlayerSittingController::ShowFigure(bool sitting) {
