@@ -58,6 +58,9 @@ Rect WorldRect(const Transform& t) {
 
 bool RectContainsPoint(const Transform& t, Vec2 world) {
     if (!t.isRect) return false;
+    // A rect shrunk to nothing (a hidden pop-up at scale 0) covers no point at all.
+    Transform::Affine m = t.WorldAffine();
+    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;
     Vec3 local = t.InverseTransformPoint({world.x, world.y, 0});
     // A little slack so that points exactly on an edge survive the round trip.
     const float eps = 1e-4f;

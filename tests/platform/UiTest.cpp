@@ -91,6 +91,11 @@ TEST_F(UiTest, TapReachesOnlyTheTopmostClickableButton) {
         {"inactive top",
          [](Button*, Button* up, GameObject*) { up->gameObject()->SetActive(false); },
          {"Lower"}},
+        {"a top shrunk to nothing lets the tap through",
+         [](Button*, Button* up, GameObject*) {
+             up->transform()->SetLocalScale({0, 0, 1});
+         },
+         {"Lower"}},
         {"disabled top component",
          [](Button*, Button* up, GameObject*) { up->SetEnabled(false); },
          {"Lower"}},

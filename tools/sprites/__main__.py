@@ -5,7 +5,7 @@ import os
 import sys
 
 from .common import OUT_DIR, SPRITES
-from . import characters, dresses, wearables, food, hotel, ui, generic
+from . import characters, dresses, wearables, food, hotel, ui, generic, rewards
 
 # Each entry draws one group of sprites; a new place adds its module here.
 MAKERS = [
@@ -16,6 +16,7 @@ MAKERS = [
     food.make_food,
     hotel.make_hotel,
     ui.make_ui,
+    rewards.make_rewards,
     generic.make_particles,
     generic.make_generic,
 ]
