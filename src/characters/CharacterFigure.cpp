@@ -25,6 +25,11 @@ void SetTrigger(GameObject* o, bool trigger) {
     if (auto* box = o->GetComponent<BoxCollider2D>()) box->SetTrigger(trigger);
 }
 
+void SetTriggers(GameObject* character, bool trigger) {
+    for (BoxCollider2D* box : character->GetComponentsInChildren<BoxCollider2D>(true))
+        box->SetTrigger(trigger || box->gameObject()->CompareTag("Face"));
+}
+
 void ShowClosedEyes(Image* standing, Image* sitting, bool closed) {
     if (standing) standing->SetEnabled(closed);
     if (sitting) sitting->SetEnabled(closed);

@@ -16,10 +16,13 @@ namespace town::figure {
 
 // Child 0 is the standing figure, child 1 the sitting figure.
 void Show(GameObject* character, bool sitting);
-// Gravity off and velocity zero, when the character has a body.
+// Gravity off and velocity zero, when the object has a body.
 void Stop(GameObject* character);
 // Switches the trigger flag of the box collider on `o` itself.
 void SetTrigger(GameObject* o, bool trigger);
+// Switches the trigger flag of every box collider of the character and its figures; the
+// face stays a trigger whatever `trigger` says.
+void SetTriggers(GameObject* character, bool trigger);
 // The blink: shows (or hides) the closed-eye images of both figures; either may be unset.
 void ShowClosedEyes(Image* standing, Image* sitting, bool closed);
 // Blink timing shared by both characters: eyes open this long, then closed this long.

@@ -187,7 +187,8 @@ void PlayerController::OnTriggerEnter2D(Collider2D* other) {
             if (o->CompareTag(tag) && dragged && dragged->CompareTag(tag)) Eat(other, tag);
     }
     if (o->CompareTag("Glasses") && !held && !inPanel) PutOnGlasses(o);
-    if (o->CompareTag("CharacterPanel") && IsHeld()) ReturnToPanel(other);
+    if (o->CompareTag("CharacterPanel") && IsHeld() && TmpDrag->carriedOutOfPanel())
+        ReturnToPanel(other);
     if ((o->CompareTag("PickAbleItems") || o->CompareTag("Bag")) && !IsHeld() && !inPanel &&
         name() != kEntryFigure) {
         o->SetActive(false);
@@ -246,10 +247,8 @@ void PlayerController::PutOnGlasses(GameObject* glasses) {
         return;
     }
     RandPosForGlasses = Random::Range(0, static_cast<int>(GlassesPositions.size()));
-    if (TmpDrag) TmpDrag->draggedObject = nullptr;  // the finger lets go
-    auto* box = glasses->GetComponent<BoxCollider2D>();
+    if (TmpDrag) TmpDrag->TakeOver(glasses);  // the finger lets go
     auto* body = glasses->GetComponent<Rigidbody2D>();
-    if (box) box->SetTrigger(false);
     if (body) body->SetSimulated(false);
     if (GameObject* spot = GlassesPositions[RandPosForGlasses].Get())
         glasses->transform.SetPosition(spot->transform.GetPosition());
@@ -273,11 +272,10 @@ void PlayerController::GlassesActivate(std::string GlassesName) {
 }
 
 void PlayerController::ReturnToPanel(Collider2D* panel) {
-    TmpDrag->draggedObject = nullptr;
-    inPanel = true;
     GameObject* self = gameObject();
-    figure::Stop(self);
-    figure::SetTrigger(self, true);
+    TmpDrag->TakeOver(self);
+    inPanel = true;
+    figure::SetTriggers(self, true);
     figure::PlaceInRow(self, panel->gameObject(), kPanelRows, std::size(kPanelRows));
     Vec3 at = self->transform.GetLocalPosition();
     Trace::Emit("character",

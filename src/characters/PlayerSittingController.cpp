@@ -162,7 +162,9 @@ void PlayerSittingController::OnTriggerEnter2D(Collider2D* other) {
         o->SetActive(false);
         PickAbleItemsActivated(o->name);
     }
-    if (o->CompareTag("CharacterPanel") && IsHeld() && !inPanel) ReturnToPanel(other);
+    // Only a character carried in from outside the panel goes into a row.
+    if (o->CompareTag("CharacterPanel") && IsHeld() && !inPanel && TmpDrag->carriedOutOfPanel())
+        ReturnToPanel(other);
     if (o->CompareTag("Bed") && !inPanel && !StaysAwake(name())) {
         if (!bedTrigger || !bedTrigger(name(), o->name)) {
             Log::Error("PlayerSittingController on " + gameObject()->GetPath() + ": the bed \"" +
@@ -177,11 +179,10 @@ void PlayerSittingController::OnTriggerEnter2D(Collider2D* other) {
 }
 
 void PlayerSittingController::ReturnToPanel(Collider2D* panel) {
-    TmpDrag->draggedObject = nullptr;
-    inPanel = true;
     GameObject* self = gameObject();
-    figure::Stop(self);
-    figure::SetTrigger(self, true);
+    TmpDrag->TakeOver(self);
+    inPanel = true;
+    figure::SetTriggers(self, true);
     if (figure::PlaceInRow(self, panel->gameObject(), kPanelRows, std::size(kPanelRows)) &&
         self->transform.GetParent()->gameObject()->name == "Baby")
         TakeOffGlasses(self);
