@@ -197,9 +197,11 @@ STANDING = [("EntryWomen", "mother", "The entrance figure: never takes items."),
 # so a press on a character finds the character before the area.
 GROUP_WIDTH = 960
 PANEL_HEIGHT = 480
-# The centre of the ground under the panel, 150 pixels up from the panel's lower edge: on
-# screen where the panel is placed with its lower part below the screen.
-GROUND_Y = -PANEL_HEIGHT / 2 + 150
+# The ground under the panel: its top 110 pixels up from the panel's lower edge, at the
+# bottom of the screen where a place puts the panel's lower part below it; thick, so that
+# whatever is let go low down is pushed up onto it.
+GROUND_TOP = -PANEL_HEIGHT / 2 + 110
+GROUND_HEIGHT = 200
 GROUPS = [("Baby", [("BabyBoy1", "BabyBoy", -200), ("BabyGirl1", "BabyGirl", 150)]),
           ("Adults", [("Boy1", "Boy", -200), ("Girl1", "Girl", 150)]),
           ("Parents", [("Mother", "Mother", -330), ("Father", "Father", -110),
@@ -229,9 +231,11 @@ def panel():
                           "position": [(content_w - 1920) / 2, 0], "children": groups},
                          # Whatever is let go over the panel lands on this ground, which
                          # stays put while the panel scrolls.
-                         {"name": "Ground", "tag": "surface", "position": [0, GROUND_Y],
-                          "size": [1920, 40],
-                          "components": [{"type": "BoxCollider2D", "size": [1920, 40]}]}]}
+                         {"name": "Ground", "tag": "surface",
+                          "position": [0, GROUND_TOP - GROUND_HEIGHT / 2],
+                          "size": [1920, GROUND_HEIGHT],
+                          "components": [{"type": "BoxCollider2D",
+                                          "size": [1920, GROUND_HEIGHT]}]}]}
 
 
 def seat(name, sprite, trigger, note, offset=(0, 0)):

@@ -267,7 +267,7 @@ void DragAndDropTarvo::Drag(GameObject* o, Vec2 p) {
     if (ScrollRect* scroll = CurrentScroll.Get()) scroll->horizontal = false;
     Transform* t = &o->transform;
     SetLocalZ(t, 0);
-    Vec2 to = KeepOnScreen(p + touchOffset);
+    Vec2 to = KeepOnScreen(o, p + touchOffset);
     t->SetPosition({to.x, to.y, 0});
     if (auto* body = o->GetComponent<Rigidbody2D>()) {
         // Gravity is on for the fall after the drop, but the hand holds the object: it
@@ -299,30 +299,49 @@ void DragAndDropTarvo::Drag(GameObject* o, Vec2 p) {
     NoteWherePanelIs(o);
 }
 
-Vec2 DragAndDropTarvo::KeepOnScreen(Vec2 at) const {
+bool DragAndDropTarvo::ColliderExtent(const GameObject* o, Bounds2D& out) {
+    bool any = false;
+    for (BoxCollider2D* box : o->GetComponentsInChildren<BoxCollider2D>()) {
+        if (!box->enabled()) continue;
+        Bounds2D b = box->GetBounds();
+        if (any) {
+            b.min = {std::min(b.min.x, out.min.x), std::min(b.min.y, out.min.y)};
+            b.max = {std::max(b.max.x, out.max.x), std::max(b.max.y, out.max.y)};
+        }
+        out = b;
+        any = true;
+    }
+    return any;
+}
+
+Vec2 DragAndDropTarvo::KeepOnScreen(const GameObject* o, Vec2 at) const {
     Camera* cam = mainCamera.Get();
     if (!cam) return at;
     Vec2 low = cam->ScreenToWorldPoint(Vec2{0, static_cast<float>(Screen::height())});
     Vec2 high = cam->ScreenToWorldPoint(Vec2{static_cast<float>(Screen::width()), 0});
     if (low.x > high.x) std::swap(low.x, high.x);
     if (low.y > high.y) std::swap(low.y, high.y);
+    // The whole of the object stays in view where it fits: its colliders' box, taken
+    // relative to its origin.
+    Bounds2D extent;
+    if (ColliderExtent(o, extent)) {
+        Vec2 origin = o->transform.GetPosition().xy();
+        Vec2 below = origin - extent.min, above = extent.max - origin;
+        if (below.x + above.x <= high.x - low.x) {
+            low.x += below.x;
+            high.x -= above.x;
+        }
+        if (below.y + above.y <= high.y - low.y) {
+            low.y += below.y;
+            high.y -= above.y;
+        }
+    }
     return {std::clamp(at.x, low.x, high.x), std::clamp(at.y, low.y, high.y)};
 }
 
 Collider2D* DragAndDropTarvo::PanelAreaUnder(const GameObject* o) {
-    bool any = false;
     Bounds2D extent;
-    for (BoxCollider2D* box : o->GetComponentsInChildren<BoxCollider2D>()) {
-        if (!box->enabled()) continue;
-        Bounds2D b = box->GetBounds();
-        if (any) {
-            b.min = {std::min(b.min.x, extent.min.x), std::min(b.min.y, extent.min.y)};
-            b.max = {std::max(b.max.x, extent.max.x), std::max(b.max.y, extent.max.y)};
-        }
-        extent = b;
-        any = true;
-    }
-    if (!any) return nullptr;
+    if (!ColliderExtent(o, extent)) return nullptr;
     for (GameObject* area : GameObject::FindGameObjectsWithTag("CharacterPanel")) {
         auto* box = area->GetComponent<BoxCollider2D>();
         if (!box || !box->isActiveAndEnabled()) continue;
