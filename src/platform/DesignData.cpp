@@ -222,8 +222,10 @@ Status Loader::LoadFields(Component* c, const Json& fields, const std::string& p
     const TypeInfo& type = c->GetType();
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         const std::string& key = it.key();
-        if (key == "type" || key == "enabled" || IsComment(key)) continue;
+        if (key == "type" || key == "enabled") continue;
+        // A key that names a field is loaded, also one written like a note ("_pics").
         const FieldInfo* f = type.FindField(key);
+        if (!f && IsComment(key)) continue;
         if (!f) return Fail(path, type.name + "." + key + ": unknown field");
         if (f->usage == FieldUsage::State)
             return Fail(path, type.name + "." + key +

@@ -28,7 +28,8 @@ class Holder : public Component {
             .Field("sound", &Holder::sound)
             .Field("many", &Holder::many)
             .Field("crate", &Holder::crate)
-            .Field("keepAlive", &Holder::keepAlive);
+            .Field("keepAlive", &Holder::keepAlive)
+            .Field("_note", &Holder::_note);
         c.Validate([](const Holder& h) -> Status {
             if (h.count < 0) return Error{"count must not be negative"};
             return {};
@@ -36,6 +37,7 @@ class Holder : public Component {
     }
     Ref<GameObject> self, lid, crate;
     int count = 0;
+    int _note = 0;  // a field whose name reads like a note
     float ratio = 0;
     bool on = false, keepAlive = false;
     std::string label;
@@ -76,6 +78,7 @@ TEST_F(DesignDataTest, PlaceLoadsWithFieldsTransformsTemplatesAndOverrides) {
     auto* h = room->GetComponent<Holder>();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->count, 5);
+    EXPECT_EQ(h->_note, 3) << "a key naming a field is loaded, also one that starts with _";
     EXPECT_FLOAT_EQ(h->ratio, 0.5f);
     EXPECT_TRUE(h->on);
     EXPECT_EQ(h->label, "room");
