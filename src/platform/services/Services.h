@@ -6,7 +6,8 @@ namespace town {
 class Services {
   public:
     // Once a frame, at the frame's fixed point for outside results: delivers finished HTTP
-    // requests, answers pings and runs the toast clock on real time.
+    // requests, answers pings and runs the toast clock on real time,
+    // and lets the simulated ad networks answer.
     static void Tick(double realDt);
     // Puts every service back to its default (tests use it between cases).
     static void Reset();
