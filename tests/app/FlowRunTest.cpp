@@ -20,77 +20,24 @@ namespace {
 namespace fs = std::filesystem;
 using testkit::Quote;
 
-struct TownRun {
-    int status = -1;
-    std::string err;
-    std::vector<Json> trace;
-
-    std::vector<Json> Of(const std::string& ev) const {
-        std::vector<Json> v;
-        for (const Json& e : trace)
-            if (e["ev"] == ev) v.push_back(e);
-        return v;
-    }
-    // The game time at which a place became active, or -1.
-    double PlaceTime(const std::string& name) const {
-        for (const Json& e : Of("place"))
-            if (e["name"] == name) return e["t"].get<double>();
-        return -1;
-    }
-    std::vector<Json> Prefs(const std::string& key) const {
-        std::vector<Json> v;
-        for (const Json& e : Of("prefs"))
-            if (e["key"] == key) v.push_back(e);
-        return v;
-    }
-    std::vector<std::string> Urls() const {
-        std::vector<std::string> v;
-        for (const Json& e : Of("url")) v.push_back(e["url"]);
-        return v;
-    }
-};
+using testkit::TownRun;
 
 class FlowRunTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("town-flow-run-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // One headless run on the test's data folder; `args` after the fixed ones.
     TownRun Town(const std::string& args, const std::string& script = "") {
-        std::string cmd = "cd " + Quote(dir_.string()) + " && " + Quote(TOWN_BINARY) +
-                          " --headless --data-dir " + Quote((dir_ / "data").string()) +
-                          " --trace trace.jsonl " + args;
-        if (!script.empty()) {
-            std::ofstream(dir_ / "script.txt") << script;
-            cmd += " --script script.txt";
-        }
-        cmd += " 2>stderr.txt";
-        TownRun r;
-        int raw = std::system(cmd.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::stringstream err;
-        err << std::ifstream(dir_ / "stderr.txt").rdbuf();
-        r.err = err.str();
-        std::ifstream in(dir_ / "trace.jsonl");
-        for (std::string line; std::getline(in, line);) r.trace.push_back(Json::parse(line));
-        return r;
+        if (script.empty()) return testkit::RunTown(dir_, "--headless " + args);
+        return testkit::PlayScript(dir_, args, script);
     }
-    // The last dump of an object, by path.
+    // The last dump of an object, by path, or its `nth` one.
     static Json Dump(const TownRun& r, const std::string& path, int nth = -1) {
-        std::vector<Json> dumps;
-        for (const Json& e : r.Of("object"))
-            if (e["path"] == path) dumps.push_back(e);
+        std::vector<Json> dumps = r.Dumps(path);
         if (dumps.empty()) return Json();
         return nth < 0 ? dumps.back() : dumps.at(static_cast<size_t>(nth));
     }
 
-    fs::path dir_;
+    testkit::TempFolder folder_{"town-flow-run"};
+    fs::path dir_ = folder_.path();
 };
 
 TEST_F(FlowRunTest, TheFirstLaunchWaitsAtTheConsentPanelAndALaterOneGoesOnAfterThreeSeconds) {
