@@ -364,11 +364,14 @@ void Renderer::DrawAds() {
         SDL_SetRenderDrawColor(renderer_, 240, 240, 240, 255);
         SDL_RenderFillRectF(renderer_, &button);
         SDL_SetRenderDrawColor(renderer_, 24, 42, 86, 255);
+        // A cross of thick strokes: lines side by side.
         float m = close.w * 0.25f;
-        SDL_RenderDrawLineF(renderer_, close.x + m, close.y + m, close.x + close.w - m,
-                            close.y + close.h - m);
-        SDL_RenderDrawLineF(renderer_, close.x + close.w - m, close.y + m, close.x + m,
-                            close.y + close.h - m);
+        for (float d = -2; d <= 2; d += 0.5f) {
+            SDL_RenderDrawLineF(renderer_, close.x + m + d, close.y + m, close.x + close.w - m + d,
+                                close.y + close.h - m);
+            SDL_RenderDrawLineF(renderer_, close.x + close.w - m + d, close.y + m, close.x + m + d,
+                                close.y + close.h - m);
+        }
     } else {
         int left = static_cast<int>(std::ceil(AdNetwork::kCountdownSeconds - screen.seconds));
         DrawLabel(std::to_string(std::max(left, 1)), scaled(40), close.x + close.w / 2,
