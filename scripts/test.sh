@@ -11,3 +11,12 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 ctest --test-dir build-asan -j"$jobs" --output-on-failure "$@"
+
+# The fuzz targets (tests/fuzz) in their own clang tree, each for a fixed number of inputs;
+# only when the run is not narrowed to some tests.
+if [ $# -eq 0 ]; then
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTOWN_FUZZ=ON -DTOWN_TESTS=OFF \
+          -DTOWN_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" >/dev/null
+    cmake --build build-fuzz -j"$jobs"
+    ctest --test-dir build-fuzz -j"$jobs" --output-on-failure
+fi
