@@ -8,20 +8,9 @@ templates follow the placeholder art when it is regenerated.
 
     tools/make_game_templates.py            (run from the repository root)
 """
-import json
-import os
+from templates_common import SPRITES, layer_note, pickable as item, size, write
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SPRITES = json.load(open(os.path.join(ROOT, "data", "sprites", "catalogue.json")))["sprites"]
-OUT = os.path.join(ROOT, "data", "templates")
-
-LAYER_NOTE = ("Laid out in pixels: instance it under a place layer scaled 0.01 (100 pixels a "
-              "world unit). Written by tools/make_game_templates.py.")
-
-
-def size(sprite):
-    s = SPRITES[sprite]
-    return [s["width"], s["height"]]
+LAYER_NOTE = layer_note("tools/make_game_templates.py")
 
 
 def image(name, sprite, position=(0, 0), enabled=True, active=True, extra=None, scale=None):
@@ -286,11 +275,7 @@ def seats():
 
 
 def pickable(name, tag, sprite, note, extra_components=()):
-    w, h = size(sprite)
-    return {"//": note + " " + LAYER_NOTE, "name": name, "tag": tag, "size": [w, h],
-            "components": [{"type": "Image", "sprite": sprite},
-                           {"type": "Rigidbody2D", "freezeRotation": True},
-                           {"type": "BoxCollider2D", "size": [w, h]}] + list(extra_components)}
+    return item(name, tag, sprite, note + " " + LAYER_NOTE, extra_components)
 
 
 def items():
@@ -328,12 +313,6 @@ def foods():
                          ["sandwich", "sandwich_bite1", "sandwich_bite2"]),
         "PizzaSlice": food("PizzaSlice", "Eatable2Parts", ["pizza_slice", "pizza_slice_bite2"]),
     }
-
-
-def write(name, obj):
-    with open(os.path.join(OUT, name + ".json"), "w") as f:
-        json.dump(obj, f, indent=1)
-        f.write("\n")
 
 
 def main():

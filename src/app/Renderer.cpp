@@ -257,8 +257,11 @@ void Renderer::DrawText(Component& c) {
     auto& label = static_cast<Text&>(c);
     if (label.text.empty() || label.color.a <= 0) return;
     const Transform& t = *label.transform();
-    // Font sizes are given for a screen 720 pixels high.
-    int pixels = std::max(1, static_cast<int>(std::lround(label.fontSize * height_ / 720.0)));
+    // Font sizes are given for a screen 720 pixels high and an object at scale 1; the letters
+    // grow and shrink with the object, and one scaled to (almost) nothing shows none.
+    double scale = std::fabs(t.GetLossyScale().y);
+    int pixels = static_cast<int>(std::lround(label.fontSize * height_ / 720.0 * scale));
+    if (pixels < 1) return;
     Rect r = WorldRect(t);
     Vec2 a = camera_->WorldToScreenPoint({r.x, r.y + r.height});  // top-left
     Vec2 b = camera_->WorldToScreenPoint({r.x + r.width, r.y});   // bottom-right

@@ -206,10 +206,8 @@ void PlayerEatingController::PutOn(GameObject* o, const std::vector<Ref<GameObje
         throw std::runtime_error("PlayerEatingController on " + gameObject()->GetPath() + ": " +
                                  listName + " is empty");
     drawn = Random::Range(0, static_cast<int>(spots.size()));
-    if (DragAndDropTarvo* drag = TmpDrag.Get()) drag->draggedObject = nullptr;  // let go
-    auto* box = o->GetComponent<BoxCollider2D>();
+    if (DragAndDropTarvo* drag = TmpDrag.Get()) drag->TakeOver(o);  // let go
     auto* body = o->GetComponent<Rigidbody2D>();
-    if (box) box->SetTrigger(false);
     if (body) body->SetSimulated(false);
     if (GameObject* spot = spots[drawn].Get())
         o->transform.SetPosition(spot->transform.GetPosition());

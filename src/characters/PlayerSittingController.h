@@ -72,9 +72,11 @@ class PlayerSittingController : public Component {
     void OnTriggerStay2D(Collider2D* other) override;
     void OnCollisionEnter2D(Collider2D* other) override;
 
+    // Goes into the row of the panel area `panel`, taken over from the finger.
+    void ReturnToPanel(Collider2D* panel);
+
   private:
     bool IsHeld() const;
-    void ReturnToPanel(Collider2D* panel);
     void SitDown(Collider2D* seat);
     void ShowFigure(bool sitting);
 };

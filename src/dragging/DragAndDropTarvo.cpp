@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "characters/CharacterFigure.h"
 #include "characters/PlayerController.h"
 #include "characters/PlayerSittingController.h"
 #include "core/SoundManager.h"
@@ -10,10 +11,14 @@
 #include "platform/AudioSource.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Collider2D.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Physics2D.h"
+#include "platform/PointerInput.h"
 #include "platform/Rigidbody2D.h"
+#include "platform/Screen.h"
 #include "platform/ScrollRect.h"
 #include "platform/Trace.h"
 #include "platform/UiImage.h"
@@ -125,6 +130,7 @@ void DragAndDropTarvo::Update() {
         DragOrPickUp();
         return;
     }
+    waitForLift_ = false;
     if (ScrollRect* scroll = CurrentScroll.Get()) scroll->horizontal = true;
     if (draggingItem) DropItem();
 }
@@ -132,9 +138,14 @@ void DragAndDropTarvo::Update() {
 void DragAndDropTarvo::FixedUpdate() {
     // Once the finger is up the carried object lands on what is below it, even before the
     // drop of the next frame.
-    if (!HasInput())
-        if (GameObject* o = draggedObject.Get())
+    if (GameObject* o = draggedObject.Get()) {
+        if (!HasInput()) {
             if (auto* box = o->GetComponent<BoxCollider2D>()) box->SetTrigger(false);
+        } else if (draggingItem) {
+            NoteWherePanelIs(o);
+            if (auto* body = o->GetComponent<Rigidbody2D>()) body->SetVelocity({0, 0});
+        }
+    }
     dropSound = nullptr;
     if (GameObject* sounds = GameObject::FindWithTag("Sounds"))
         dropSound = sounds->GetComponent<AudioSource>();
@@ -146,7 +157,7 @@ void DragAndDropTarvo::DragOrPickUp() {
     GameObject* o = draggedObject.Get();
     if (o && draggingItem)
         Drag(o, p);
-    else
+    else if (!waitForLift_)
         PickUp(p);
 }
 
@@ -154,9 +165,14 @@ void DragAndDropTarvo::Drag(GameObject* o, Vec2 p) {
     if (ScrollRect* scroll = CurrentScroll.Get()) scroll->horizontal = false;
     Transform* t = &o->transform;
     SetLocalZ(t, 0);
-    Vec2 to = p + touchOffset;
+    Vec2 to = KeepOnScreen(p + touchOffset);
     t->SetPosition({to.x, to.y, 0});
-    if (auto* body = o->GetComponent<Rigidbody2D>()) body->SetGravityScale(1);
+    if (auto* body = o->GetComponent<Rigidbody2D>()) {
+        // Gravity is on for the fall after the drop, but the hand holds the object: it
+        // gathers no speed while carried.
+        body->SetGravityScale(1);
+        body->SetVelocity({0, 0});
+    }
 
     if (auto* player = o->GetComponent<PlayerSittingController>()) {
         _tempPlayer = player;
@@ -178,6 +194,46 @@ void DragAndDropTarvo::Drag(GameObject* o, Vec2 p) {
         if (auto* audio = o->GetComponent<AudioSource>(); audio && !audio->isPlaying())
             audio->Play();
     SetIndicators(o, true);
+    NoteWherePanelIs(o);
+}
+
+Vec2 DragAndDropTarvo::KeepOnScreen(Vec2 at) const {
+    Camera* cam = mainCamera.Get();
+    if (!cam) return at;
+    Vec2 low = cam->ScreenToWorldPoint(Vec2{0, static_cast<float>(Screen::height())});
+    Vec2 high = cam->ScreenToWorldPoint(Vec2{static_cast<float>(Screen::width()), 0});
+    if (low.x > high.x) std::swap(low.x, high.x);
+    if (low.y > high.y) std::swap(low.y, high.y);
+    return {std::clamp(at.x, low.x, high.x), std::clamp(at.y, low.y, high.y)};
+}
+
+Collider2D* DragAndDropTarvo::PanelAreaUnder(const GameObject* o) {
+    bool any = false;
+    Bounds2D extent;
+    for (BoxCollider2D* box : o->GetComponentsInChildren<BoxCollider2D>()) {
+        if (!box->enabled()) continue;
+        Bounds2D b = box->GetBounds();
+        if (any) {
+            b.min = {std::min(b.min.x, extent.min.x), std::min(b.min.y, extent.min.y)};
+            b.max = {std::max(b.max.x, extent.max.x), std::max(b.max.y, extent.max.y)};
+        }
+        extent = b;
+        any = true;
+    }
+    if (!any) return nullptr;
+    for (GameObject* area : GameObject::FindGameObjectsWithTag("CharacterPanel")) {
+        auto* box = area->GetComponent<BoxCollider2D>();
+        if (!box || !box->isActiveAndEnabled()) continue;
+        Bounds2D b = box->GetBounds();
+        if (b.min.x < extent.max.x && extent.min.x < b.max.x && b.min.y < extent.max.y &&
+            extent.min.y < b.max.y)
+            return box;
+    }
+    return nullptr;
+}
+
+void DragAndDropTarvo::NoteWherePanelIs(GameObject* o) {
+    if (!leftPanel_ && !PanelAreaUnder(o)) leftPanel_ = true;
 }
 
 void DragAndDropTarvo::PickUp(Vec2 p) {
@@ -191,11 +247,22 @@ void DragAndDropTarvo::PickUp(Vec2 p) {
     Rigidbody2D* body = first.collider->attachedRigidbody();
     GameObject* o = body ? body->gameObject() : first.gameObject();
     if (!o || IsExcludedTag(o->tag)) return;
+    // A shown panel of the interface (achievements, exit, consent, ...) lies over the world:
+    // a tap on it picks up nothing below it.
+    auto* canvas = o->GetComponentInParent<Canvas>();
+    if (PointerInput::InterfaceCovers(World::Current(), p, canvas ? canvas->sortingOrder : 0))
+        return;
 
     draggingItem = true;
     draggedObject = o;
     Transform* t = &o->transform;
     touchOffset = t->GetPosition().xy() - p;
+    // A drag that starts on a character in the panel carries the character, not the panel,
+    // from its first frame on.
+    if (ScrollRect* scroll = CurrentScroll.Get()) scroll->horizontal = false;
+    leftPanel_ = !PanelAreaUnder(o);
+    pickSpot_ = {t->GetParent() ? t->GetParent()->gameObject() : nullptr, t->GetLocalPosition(),
+                 t->GetLocalScale(), InPanel(o)};
     if (o->CompareTag("chok")) t->SetEulerAngles({0, 0, -45});
     if (Component* shine = o->GetComponent(kShineEffectType)) Destroy(shine);
     if (auto* own = o->GetComponent<Rigidbody2D>()) own->SetSimulated(true);
@@ -216,6 +283,22 @@ void DragAndDropTarvo::PickUp(Vec2 p) {
 
 void DragAndDropTarvo::DropItem() {
     GameObject* o = draggedObject.Get();
+    if (o && (o->GetComponent<PlayerSittingController>() || o->GetComponent<PlayerController>())) {
+        Collider2D* area = leftPanel_ ? PanelAreaUnder(o) : nullptr;
+        if ((!leftPanel_ && pickSpot_.inPanel) || area) {
+            // Never carried out of the panel (a tap, a move within it): back to its spot. Let
+            // go over a panel area after leaving it: into that row.
+            if (area)
+                EnterPanel(o, area);
+            else
+                BackToPickSpot(o);
+            draggingItem = false;
+            count = 0;
+            draggedObject = nullptr;
+            _tempPlayer = nullptr;
+            return;
+        }
+    }
     if (o) {
         draggingItem = false;
         Transform* t = &o->transform;
@@ -256,10 +339,57 @@ void DragAndDropTarvo::DropItem() {
 
 void DragAndDropTarvo::CollectCharacterColliders(GameObject* character, bool trigger) {
     tempCollider.clear();
-    for (BoxCollider2D* box : character->GetComponentsInChildren<BoxCollider2D>(true)) {
+    for (BoxCollider2D* box : character->GetComponentsInChildren<BoxCollider2D>(true))
         tempCollider.emplace_back(box);
-        box->SetTrigger(trigger);
+    // The face stays a trigger: solid, it would shove a seated character off its seat when
+    // another one is let go on it.
+    figure::SetTriggers(character, trigger);
+}
+
+bool DragAndDropTarvo::InPanel(const GameObject* o) {
+    if (auto* p = o->GetComponent<PlayerSittingController>()) return p->inPanel;
+    if (auto* p = o->GetComponent<PlayerController>()) return p->inPanel;
+    return false;
+}
+
+void DragAndDropTarvo::EnterPanel(GameObject* o, Collider2D* area) {
+    if (auto* p = o->GetComponent<PlayerSittingController>())
+        p->ReturnToPanel(area);
+    else if (auto* p = o->GetComponent<PlayerController>())
+        p->ReturnToPanel(area);
+}
+
+void DragAndDropTarvo::BackToPickSpot(GameObject* o) {
+    TakeOver(o);
+    Transform* t = &o->transform;
+    if (GameObject* parent = pickSpot_.parent.Get()) t->SetParent(&parent->transform, false);
+    t->SetLocalPosition(pickSpot_.localPosition);
+    t->SetLocalScale(pickSpot_.localScale);
+    t->SetLocalEulerAngles({0, 0, 0});
+    figure::Show(o, false);
+    figure::SetTriggers(o, true);
+    if (auto* p = o->GetComponent<PlayerSittingController>()) p->inPanel = true;
+    if (auto* p = o->GetComponent<PlayerController>()) p->inPanel = true;
+    Trace::Emit("drag", {{"op", "back"}, {"object", o->GetPath()}});
+}
+
+void DragAndDropTarvo::Settle(GameObject* o) {
+    figure::SetTriggers(o, false);
+    figure::Stop(o);
+}
+
+void DragAndDropTarvo::TakeOver(GameObject* o) {
+    if (!o) return;
+    if (draggedObject.Get() == o) {
+        draggedObject = nullptr;
+        if (_tempPlayer && _tempPlayer->gameObject() == o) _tempPlayer = nullptr;
+        if (IsAudioCarrier(o->name))
+            if (auto* audio = o->GetComponent<AudioSource>(); audio && audio->isPlaying())
+                audio->Stop();
+        waitForLift_ = true;  // cleared by the first frame without the finger
+        Trace::Emit("drag", {{"op", "takeover"}, {"object", o->GetPath()}});
     }
+    Settle(o);
 }
 
 void DragAndDropTarvo::SetIndicators(GameObject* o, bool on) {

@@ -45,6 +45,9 @@ struct FieldTraits<ButtonListener> {
         dst.hasArg = src.hasArg;
     }
     static void Label(ButtonListener& v, const char* name) { v.target.SetLabel(name); }
+    static std::string Missing(const ButtonListener& v, bool required) {
+        return required && !v.target ? " is not set" : "";
+    }
 };
 
 class Button : public Component {

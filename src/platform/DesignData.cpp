@@ -15,15 +15,16 @@ namespace {
 
 std::filesystem::path gDataRoot = "data";
 
-// Templates are loaded once per world and kept in its template store.
+// Templates are loaded once per world and kept in its template store. The cache is keyed by
+// the world's serial, not its address: a new world often reuses the old one's memory.
 struct TemplateCache {
-    const World* world = nullptr;
+    uint32_t world = 0;
     std::map<std::string, Ref<GameObject>> loaded;
     std::set<std::string> loading;  // to report a template that contains itself
 };
 TemplateCache& Cache(World& w) {
     static TemplateCache cache;
-    if (cache.world != &w) cache = TemplateCache{&w, {}, {}};
+    if (cache.world != w.serial()) cache = TemplateCache{w.serial(), {}, {}};
     return cache;
 }
 
@@ -226,9 +227,14 @@ Status Loader::LoadFields(Component* c, const Json& fields, const std::string& p
     const TypeInfo& type = c->GetType();
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         const std::string& key = it.key();
-        if (key == "type" || key == "enabled" || IsComment(key)) continue;
+        if (key == "type" || key == "enabled") continue;
+        // A key that names a field is loaded, also one written like a note ("_pics").
         const FieldInfo* f = type.FindField(key);
+        if (!f && IsComment(key)) continue;
         if (!f) return Fail(path, type.name + "." + key + ": unknown field");
+        if (f->usage == FieldUsage::State)
+            return Fail(path, type.name + "." + key +
+                                  ": working state of the component, design data may not set it");
         if (DepthOf(it.value(), limits::kMaxFieldValueDepth) > limits::kMaxFieldValueDepth)
             return Fail(path, type.name + "." + key + ": a value nested deeper than " +
                                   std::to_string(limits::kMaxFieldValueDepth) + " levels");
@@ -238,9 +244,34 @@ Status Loader::LoadFields(Component* c, const Json& fields, const std::string& p
     return {};
 }
 
+// Field usage a component's type declares: the components it needs beside it and the fields
+// design data must have set. "" when all is there.
+std::string MissingParts(const Component& c) {
+    const TypeInfo& type = c.GetType();
+    for (const TypeInfo* t = &type; t; t = t->base)
+        for (const TypeInfo* needed : t->requiredComponents)
+            if (!FindComponentOfType(c.gameObject(), *needed))
+                return std::string(std::string_view("AEIOU").find(needed->name[0]) ==
+                                           std::string_view::npos
+                                       ? "needs a "
+                                       : "needs an ") +
+                       needed->name + " on its object";
+    for (const FieldInfo* f : type.AllFields()) {
+        std::string m = f->missing(&c, f->usage == FieldUsage::Required);
+        if (!m.empty()) return f->name + m + (f->why.empty() ? "" : ": " + f->why);
+    }
+    return {};
+}
+
 Status Loader::Finish() {
-    for (const PendingFields& p : fields_)
+    for (const PendingFields& p : fields_) {
         if (Status s = LoadFields(p.component, *p.fields, p.path); !s) return s;
+        // A required field left out counts even where its type has no empty value.
+        for (const FieldInfo* f : p.component->GetType().AllFields())
+            if (f->usage == FieldUsage::Required && !p.fields->contains(f->name))
+                return Fail(p.path, p.component->GetType().name + ": " + f->name + " is not set" +
+                                        (f->why.empty() ? "" : ": " + f->why));
+    }
     for (const PendingOverrides& p : overrides_) {
         for (auto it = p.overrides->begin(); it != p.overrides->end(); ++it) {
             std::string sub = it.key() == "." ? "" : it.key();
@@ -280,7 +311,11 @@ Status Loader::Finish() {
     Status result;
     for (GameObject* root : roots) {
         root->VisitSubtree(true, [&](const GameObject* o) {
-            for (auto& c : o->components())
+            for (auto& c : o->components()) {
+                if (std::string m = MissingParts(*c); !m.empty()) {
+                    result = Fail(PathInFile(o), c->GetType().name + ": " + m);
+                    return false;
+                }
                 for (const TypeInfo* t = &c->GetType(); t; t = t->base)
                     for (auto& check : t->validators)
                         if (Status s = check(c.get()); !s) {
@@ -288,6 +323,7 @@ Status Loader::Finish() {
                                 Fail(PathInFile(o), c->GetType().name + ": " + s.error().message);
                             return false;
                         }
+            }
             return true;
         });
         if (!result) return result;

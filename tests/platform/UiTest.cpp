@@ -77,35 +77,84 @@ class UiTest : public ::testing::Test {
     std::vector<std::string> clicks;
 };
 
-TEST_F(UiTest, TapReachesOnlyTheTopmostClickableButton) {
+// Two overlapping buttons, each with its own picture, "Upper" on top; each case changes the
+// scene and says which button a tap on both reaches, and whether the world under the finger
+// is covered by the interface (a drag controller picks nothing up there).
+TEST_F(UiTest, TapReachesOnlyWhatIsSeenOnTop) {
     struct Case {
         const char* what;
         std::function<void(Button* lower, Button* upper, GameObject* canvas)> setup;
         std::vector<std::string> expected;
+        bool coversWorld = false;
+    };
+    auto topCanvas = [](int order) {
+        GameObject* top = GameObject::Create("TopCanvas");
+        top->AddComponent<Canvas>()->sortingOrder = order;
+        return top;
     };
     const Case cases[] = {
         {"later sibling is on top", [](Button*, Button*, GameObject*) {}, {"Upper"}},
-        {"non-interactable top lets the tap through",
+        {"a non-interactable top's picture still covers",
          [](Button*, Button* up, GameObject*) { up->interactable = false; },
-         {"Lower"}},
+         {}},
         {"inactive top",
          [](Button*, Button* up, GameObject*) { up->gameObject()->SetActive(false); },
          {"Lower"}},
-        {"disabled top component",
+        {"a disabled top component's picture still covers",
          [](Button*, Button* up, GameObject*) { up->SetEnabled(false); },
+         {}},
+        {"a top whose picture is switched off is not seen",
+         [](Button*, Button* up, GameObject*) { up->GetComponent<Image>()->SetEnabled(false); },
          {"Lower"}},
-        {"higher canvas order beats hierarchy order",
-         [](Button* low, Button*, GameObject*) {
-             GameObject* top = GameObject::Create("TopCanvas");
-             top->AddComponent<Canvas>()->sortingOrder = 5;
-             low->transform()->SetParent(&top->transform);
+        {"a top scaled to nothing",
+         [](Button*, Button* up, GameObject*) {
+             up->transform()->SetLocalScale({0, 0, 1});
          },
          {"Lower"}},
+        {"a top of zero size",
+         [](Button*, Button* up, GameObject*) {
+             up->transform()->sizeDelta = {0, 0};
+         },
+         {"Lower"}},
+        {"a bare button scaled to nothing catches nothing",
+         [](Button* low, Button* up, GameObject*) {
+             up->gameObject()->SetActive(false);
+             GameObject* bare = MakeRect("Bare", low->gameObject(), {0, 0}, {40, 40});
+             bare->transform.SetLocalScale({0, 0, 0});
+             bare->AddComponent<Button>();
+         },
+         {"Lower"}},
+        {"a picture inside the top button clicks it",
+         [](Button*, Button* up, GameObject*) {
+             MakeRect("Icon", up->gameObject(), {0, 0}, {1, 1})->AddComponent<Image>();
+         },
+         {"Upper"}},
+        {"higher canvas order beats hierarchy order",
+         [&](Button* low, Button*, GameObject*) {
+             low->transform()->SetParent(&topCanvas(5)->transform);
+         },
+         {"Lower"},
+         true},
         {"a panel image above covers both",
          [](Button*, Button*, GameObject* canvas) {
              MakeRect("Panel", canvas, {0, 0}, {8, 8})->AddComponent<Image>();
          },
          {}},
+        {"a full-screen picture with a button not yet enabled covers both",
+         [&](Button*, Button*, GameObject*) {
+             GameObject* screen = MakeRect("Loading", topCanvas(400), {0, 0}, {20, 12});
+             screen->AddComponent<Image>();
+             screen->AddComponent<Button>()->interactable = false;
+         },
+         {},
+         true},
+        {"a hidden full-screen picture covers nothing",
+         [&](Button*, Button*, GameObject*) {
+             GameObject* screen = MakeRect("Loading", topCanvas(400), {0, 0}, {20, 12});
+             screen->AddComponent<Image>();
+             screen->SetActive(false);
+         },
+         {"Upper"}},
         {"an image that catches no taps covers nothing",
          [](Button*, Button*, GameObject* canvas) {
              MakeRect("Glow", canvas, {0, 0}, {8, 8})->AddComponent<Image>()->raycastTarget = false;
@@ -131,6 +180,7 @@ TEST_F(UiTest, TapReachesOnlyTheTopmostClickableButton) {
         c.setup(lower, upper, canvas);
         finger.Tap({0.2f, 0.1f});
         EXPECT_EQ(clicks, c.expected);
+        EXPECT_EQ(PointerInput::InterfaceCovers(world, {0.2f, 0.1f}, 0), c.coversWorld);
     }
 }
 

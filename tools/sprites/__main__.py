@@ -5,7 +5,7 @@ import os
 import sys
 
 from .common import OUT_DIR, SPRITES
-from . import characters, dresses, wearables, food, hotel, ui, generic
+from . import characters, dresses, wearables, food, hotel, ui, generic, washroom, kitchen
 
 # Each entry draws one group of sprites; a new place adds its module here.
 MAKERS = [
@@ -18,6 +18,8 @@ MAKERS = [
     ui.make_ui,
     generic.make_particles,
     generic.make_generic,
+    washroom.make_washroom,
+    kitchen.make_kitchen,
 ]
 
 LAYERING = (

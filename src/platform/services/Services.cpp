@@ -1,6 +1,7 @@
 #include "platform/services/Services.h"
 
 #include "platform/Screen.h"
+#include "platform/services/AdFill.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Device.h"
 #include "platform/services/Files.h"
@@ -26,6 +27,7 @@ void Services::Reset() {
     RemoteSettings::Set(nullptr);
     Analytics::Set(nullptr);
     Screen::SetCaptureFunction(nullptr);
+    AdFill::Reset();
 }
 
 }  // namespace town
