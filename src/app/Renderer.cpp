@@ -17,6 +17,7 @@
 #include "platform/Text.h"
 #include "platform/UiImage.h"
 #include "platform/World.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/services/Device.h"
 
 namespace town {
@@ -84,14 +85,14 @@ SDL_Texture* Renderer::SpriteTexture(const SpriteData* sprite) {
             SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         } else {
-            problem = "cannot make its texture: " + std::string(SDL_GetError());
+            problem = "sprite " + sprite->name + ": cannot be drawn: " + SDL_GetError();
         }
     } else {
         problem = picture.error().message;
     }
     if (!texture) {
         ++missing_;
-        Log::Warning("Sprite " + sprite->name + ": " + problem);
+        Log::Warning(problem);
     }
     sprites_[sprite] = texture;  // a failed picture is not tried again every frame
     return texture;
@@ -221,6 +222,11 @@ void Renderer::Replay(const DrawOp& op) {
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(renderer_, &op.dst);
             break;
+        case DrawOp::Line:
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderDrawLineF(renderer_, op.corners[0].x, op.corners[0].y, op.corners[1].x,
+                                op.corners[1].y);
+            break;
         case DrawOp::Geometry: {
             SDL_Vertex v[4];
             for (int i = 0; i < 4; ++i) v[i] = {{op.corners[i].x, op.corners[i].y}, c, {0, 0}};
@@ -330,8 +336,11 @@ void Renderer::DrawText(Component& c) {
     auto& label = static_cast<Text&>(c);
     if (label.text.empty() || label.color.a <= 0) return;
     const Transform& t = *label.transform();
-    // Font sizes are given for a screen 720 pixels high.
-    int pixels = std::max(1, static_cast<int>(std::lround(label.fontSize * height_ / 720.0)));
+    // Font sizes are given for a screen 720 pixels high and an object at scale 1; the letters
+    // grow and shrink with the object, and one scaled to (almost) nothing shows none.
+    double scale = std::fabs(t.GetLossyScale().y);
+    int pixels = static_cast<int>(std::lround(label.fontSize * height_ / 720.0 * scale));
+    if (pixels < 1) return;
     Rect r = WorldRect(t);
     Vec2 a = camera_->WorldToScreenPoint({r.x, r.y + r.height});  // top-left
     Vec2 b = camera_->WorldToScreenPoint({r.x + r.width, r.y});   // bottom-right
@@ -371,15 +380,81 @@ void Renderer::DrawToast() {
     float padX = pixels * 1.0f, padY = pixels * 0.5f;
     SDL_FRect box{(width_ - tex->w) / 2.0f - padX, height_ * 0.85f - tex->h - padY,
                   tex->w + 2 * padX, tex->h + 2 * padY};
-    DrawOp fill;
-    fill.kind = DrawOp::Fill;
-    fill.dst = box;
-    fill.color = {40, 40, 40, 220};
-    Vec2 corners[2] = {{box.x, box.y}, {box.x + box.w, box.y + box.h}};
-    fill.bounds = BoundsOf(corners, 2);
-    ops_.push_back(fill);
+    FillRect(box, {40, 40, 40, 220});
     CopyText(tex->texture, box.x + padX, box.y + padY, static_cast<float>(tex->w),
              static_cast<float>(tex->h), {255, 255, 255, 255});
+}
+
+Renderer::PixelRect Renderer::AdCloseButton(int width, int height) {
+    float side = height * 0.09f;
+    return {width - side * 1.4f, side * 0.4f, side, side};
+}
+
+void Renderer::DrawLabel(const std::string& text, int pixels, float centreX, float centreY) {
+    TextTexture* tex = TextFor(text, pixels, width_);
+    if (!tex) return;
+    CopyText(tex->texture, centreX - tex->w / 2.0f, centreY - tex->h / 2.0f,
+             static_cast<float>(tex->w), static_cast<float>(tex->h), {255, 255, 255, 255});
+}
+
+void Renderer::FillRect(const SDL_FRect& box, SDL_Color c) {
+    DrawOp op;
+    op.kind = DrawOp::Fill;
+    op.dst = box;
+    op.color = c;
+    Vec2 corners[2] = {{box.x, box.y}, {box.x + box.w, box.y + box.h}};
+    op.bounds = BoundsOf(corners, 2);
+    ops_.push_back(op);
+}
+
+void Renderer::DrawLine(Vec2 from, Vec2 to, SDL_Color c) {
+    DrawOp op;
+    op.kind = DrawOp::Line;
+    op.corners[0] = from;
+    op.corners[1] = to;
+    op.color = c;
+    op.bounds = BoundsOf(op.corners, 2);
+    ops_.push_back(op);
+}
+
+void Renderer::DrawAds() {
+    auto scaled = [&](double px) {
+        return std::max(1, static_cast<int>(std::lround(px * height_ / 720.0)));
+    };
+    for (AdNetwork* network : {&AdNetworks::Max(), &AdNetworks::AdMob()}) {
+        const auto& banner = network->banner();
+        if (!banner || !banner->loaded || !banner->visible) continue;
+        float w = width_ * 0.57f, h = height_ * 0.125f;
+        SDL_FRect box{(width_ - w) / 2, banner->top ? 0 : height_ - h, w, h};
+        FillRect(box, {20, 20, 20, 255});
+        DrawLabel("Ad - " + network->name() + " banner", scaled(24), box.x + w / 2, box.y + h / 2);
+    }
+    AdNetwork* shown = AdNetworks::OnScreen();
+    if (!shown) return;
+    const AdNetwork::Screen& screen = *shown->screen();
+    SDL_FRect all{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    FillRect(all, {24, 42, 86, 255});
+    DrawLabel("Advertisement", scaled(72), width_ / 2.0f, height_ * 0.42f);
+    DrawLabel(shown->name() + "  " + AdFormatName(screen.format), scaled(32), width_ / 2.0f,
+              height_ * 0.56f);
+    PixelRect close = AdCloseButton(width_, height_);
+    SDL_FRect button{close.x, close.y, close.w, close.h};
+    if (screen.CanClose()) {
+        FillRect(button, {240, 240, 240, 255});
+        // A cross of thick strokes: lines side by side.
+        float m = close.w * 0.25f;
+        SDL_Color ink{24, 42, 86, 255};
+        for (float d = -2; d <= 2; d += 0.5f) {
+            DrawLine({close.x + m + d, close.y + m},
+                     {close.x + close.w - m + d, close.y + close.h - m}, ink);
+            DrawLine({close.x + close.w - m + d, close.y + m},
+                     {close.x + m + d, close.y + close.h - m}, ink);
+        }
+    } else {
+        int left = static_cast<int>(std::ceil(AdNetwork::kCountdownSeconds - screen.seconds));
+        DrawLabel(std::to_string(std::max(left, 1)), scaled(40), close.x + close.w / 2,
+                  close.y + close.h / 2);
+    }
 }
 
 void Renderer::Draw(World& world) {
@@ -390,6 +465,7 @@ void Renderer::Draw(World& world) {
     ops_.clear();
     if (camera_)
         for (const DrawItem& item : DrawOrder::Collect(world)) DrawComponent(*item.component);
+    DrawAds();
     DrawToast();
     camera_ = nullptr;
 

@@ -1,6 +1,7 @@
 // Draws the world through the place's camera, back to front in the stacking order of
 // DrawOrder: sprites (sprite renderers and the toolkit's sprites), interface images (colour,
-// alpha, filled part), text labels, particles, and the device's toast on top of everything.
+// alpha, filled part), text labels, particles, the simulated ad networks' banners and
+// full-screen advertisement, and the device's toast on top of everything.
 //
 // Pictures become textures the first time they are drawn, from the pixels that the place's
 // load made ready (Assets), and are kept at their catalogue size.
@@ -47,6 +48,14 @@ class Renderer {
     // The font file; DejaVu Sans from the system's fonts unless TOWN_FONT names another.
     static std::filesystem::path FontFile();
 
+    // The close button of a full-screen advertisement, in screen pixels (the front-end's
+    // finger hits it there).
+    struct PixelRect {
+        float x, y, w, h;
+        bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    };
+    static PixelRect AdCloseButton(int width, int height);
+
     // Sprites whose picture could not be loaded (drawn as plain coloured boxes).
     int missingPictures() const { return missing_; }
     // The next frame is drawn whole (the target's pixels were lost or drawn over).
@@ -77,13 +86,13 @@ class Renderer {
     // One drawing call of a frame. A frame's calls are gathered first, compared with the last
     // frame's, and only the screen area where they differ is drawn again.
     struct DrawOp {
-        enum Kind : uint8_t { Fill, Geometry, Copy, CopyEx } kind = Fill;
+        enum Kind : uint8_t { Fill, Line, Geometry, Copy, CopyEx } kind = Fill;
         uint8_t flip = 0;   // SDL_RendererFlip
         bool blend = true;  // copies: blended, or copied as they are (opaque pictures)
         SDL_Texture* texture = nullptr;
         SDL_Rect src{0, 0, 0, 0};  // empty: the whole texture
         SDL_FRect dst{0, 0, 0, 0};
-        Vec2 corners[4];  // geometry: the quad's corners on the screen
+        Vec2 corners[4];  // geometry: the quad's corners on the screen; a line's two ends
         float angle = 0;
         SDL_Color color{255, 255, 255, 255};
         SDL_Rect bounds{0, 0, 0, 0};  // every pixel it may touch
@@ -100,6 +109,8 @@ class Renderer {
     static SDL_Rect ChangedArea(const std::vector<DrawOp>& before, const std::vector<DrawOp>& now);
     void Replay(const DrawOp& op);
     void CopyText(SDL_Texture* texture, float x, float y, float w, float h, SDL_Color c);
+    void FillRect(const SDL_FRect& box, SDL_Color c);
+    void DrawLine(Vec2 from, Vec2 to, SDL_Color c);
 
     // Draws a picture (or a plain colour without one) on the world quad with corners
     // bottom-left, bottom-right, top-right, top-left.
@@ -110,6 +121,8 @@ class Renderer {
     void DrawText(Component& c);
     void DrawParticles(Component& c);
     void DrawToast();
+    void DrawAds();
+    void DrawLabel(const std::string& text, int pixels, float centreX, float centreY);
 
     SDL_Renderer* renderer_;
     int width_, height_;

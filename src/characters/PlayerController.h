@@ -79,11 +79,13 @@ class PlayerController : public Component {
     void OnTriggerEnter2D(Collider2D* other) override;
     void OnTriggerStay2D(Collider2D* other) override;
 
+    // Goes into the row of the panel area `panel`, taken over from the finger.
+    void ReturnToPanel(Collider2D* panel);
+
   private:
     bool IsHeld() const;
     void Eat(Collider2D* food, const char* tag);
     void PutOnGlasses(GameObject* glasses);
-    void ReturnToPanel(Collider2D* panel);
     void SetMouths(const Sprite& mouth);
 };
 

@@ -4,9 +4,9 @@
 // the object where it is, lets physics take over and plays a drop sound.
 //
 // It knows nothing of what an object means. Characters and props react in their own
-// trigger handlers and may take the dragged object over by clearing `draggedObject`: the
-// object then stops following the finger and none of the drop steps run for it. If the
-// finger is still down, the next frame tries a fresh pick-up under it.
+// trigger handlers and take the dragged object over with TakeOver(): the object then stops
+// following the finger, none of the drop steps run for it, and the finger picks up nothing
+// more until it is lifted.
 //
 // A pick-up is tried on every frame the finger is held and nothing is dragged, so sliding
 // the finger onto an object picks it up. Only the first hit of a short ray from the finger
@@ -30,6 +30,8 @@ namespace town {
 
 class AudioSource;
 class BoxCollider2D;
+class Collider2D;
+struct Bounds2D;
 class Camera;
 class ScrollRect;
 class PlayerSittingController;
@@ -62,6 +64,33 @@ class DragAndDropTarvo : public Component {
     // The drop; also called by the in-game ad trigger before an ad covers the screen.
     void DropItem();
 
+    // The one way a handler takes an object over from the finger (a face putting on glasses
+    // or a hat, eating or drinking; the panel taking a character back; a bed, a mat, the
+    // bucket, an oven, a slide, ... taking what is carried onto it). Call it before moving
+    // or re-parenting the object.
+    // - `draggedObject` is cleared when `o` is the object held, and only then: a handler
+    //   reached by some other object never drops what the finger holds.
+    // - `o` is left settled, since no drop step runs for it: its box colliders solid again
+    //   (a character's "Face" stays a trigger), gravity 0, velocity 0. An object shown again
+    //   later lies still where it is put.
+    // - Until the finger is lifted nothing more is picked up, so the finger that handed the
+    //   object over does not grab whatever lies under it next.
+    // A null `o` does nothing.
+    void TakeOver(GameObject* o);
+    // Whether a take-over keeps the finger from picking anything up until it is lifted.
+    bool waitingForLift() const { return waitForLift_; }
+
+    // Whether the carried object has been clear of every panel area (colliders tagged
+    // "CharacterPanel") at some moment since it was picked up. Only then does a character
+    // carried onto a panel area go into that row: moving within the panel, or lifting a
+    // seated character whose figure reaches the panel, puts nothing into a row. At the drop,
+    // a character that never left the panel goes back to the spot it was picked from, and
+    // one let go over a panel area after leaving it goes into that row.
+    bool carriedOutOfPanel() const { return leftPanel_; }
+    // The first active panel area that the world box around `o`'s active box colliders
+    // overlaps, or nullptr.
+    static Collider2D* PanelAreaUnder(const GameObject* o);
+
     // The arrows that blink while a carried object (or one of its children) is an air pump:
     // the pump's component fills this in when it is part of the build; empty otherwise.
     using IndicatorLookup = std::function<std::vector<GameObject*>(GameObject* carried)>;
@@ -78,6 +107,17 @@ class DragAndDropTarvo : public Component {
     void Drag(GameObject* o, Vec2 p);
     void PickUp(Vec2 p);
     void CollectCharacterColliders(GameObject* character, bool trigger);
+    static void Settle(GameObject* o);
+    // Where the carried object may go with its origin at `at`: the whole of it within the
+    // camera's view (its centre, when it is larger than the view), so nothing is let go
+    // off the screen.
+    Vec2 KeepOnScreen(const GameObject* o, Vec2 at) const;
+    // The world box around the object's active, enabled box colliders; false without any.
+    static bool ColliderExtent(const GameObject* o, Bounds2D& out);
+    void NoteWherePanelIs(GameObject* o);
+    static bool InPanel(const GameObject* o);
+    void EnterPanel(GameObject* o, Collider2D* area);
+    void BackToPickSpot(GameObject* o);
     void SetIndicators(GameObject* o, bool on);
     // The finger in world units; false when there is no camera to convert with.
     bool CurrentTouchPosition(Vec2& out);
@@ -88,6 +128,14 @@ class DragAndDropTarvo : public Component {
     int count = 0;
     Ref<PlayerSittingController> _tempPlayer;
     bool warnedNoCamera_ = false;
+    bool waitForLift_ = false;  // set by TakeOver, cleared when the finger is up
+    bool leftPanel_ = false;    // see carriedOutOfPanel()
+    // Where the carried object was picked from, for a character that never leaves the panel.
+    struct PickSpot {
+        Ref<GameObject> parent;
+        Vec3 localPosition, localScale{1, 1, 1};
+        bool inPanel = false;
+    } pickSpot_;
 };
 
 }  // namespace town

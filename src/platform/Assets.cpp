@@ -1,17 +1,17 @@
 #include "platform/Assets.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "platform/DataFile.h"
+#include "platform/Limits.h"
+#include "platform/SpritePicture.h"
 #include "platform/services/Files.h"
 
 namespace town {
@@ -111,23 +111,14 @@ std::shared_ptr<Picture> DecodeCached(const std::vector<uint8_t>& in, const std:
     return p;
 }
 
-// Turns the sprite's file into pixels.
+// Turns the sprite's file into pixels (read and decoded within the picture limits).
 Result<std::shared_ptr<const Picture>> Rasterise(const SpriteData& s) {
-    std::string file = s.file.string();
-    SDL_Surface* loaded = nullptr;
-    if (s.file.extension() == ".svg") {
-        if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-            loaded = IMG_LoadSizedSVG_RW(rw, s.width, s.height);
-            SDL_RWclose(rw);
-        }
-    } else {
-        loaded = IMG_Load(file.c_str());
-    }
-    if (!loaded) return Error{"cannot load " + file + ": " + IMG_GetError()};
+    auto loaded = LoadSpritePicture(s);
+    if (!loaded) return loaded.error();
     // RGBA8888 packs a pixel as 0xRRGGBBAA in a 32-bit word, which is Image32's packing.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return Error{"cannot convert " + file + ": " + SDL_GetError()};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(*loaded, SDL_PIXELFORMAT_RGBA8888, 0);
+    SDL_FreeSurface(*loaded);
+    if (!rgba) return Error{"sprite " + s.name + ": cannot convert: " + SDL_GetError()};
     auto p = std::make_shared<Picture>();
     p->image.width = rgba->w;
     p->image.height = rgba->h;
@@ -196,7 +187,8 @@ Status ForEachEntry(const Json& j, const std::filesystem::path& file, F&& f) {
 
 Status Assets::Load(const std::filesystem::path& dataRoot) {
     auto spriteFile = dataRoot / "sprites" / "catalogue.json";
-    if (std::filesystem::exists(spriteFile)) {
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(spriteFile, ec))) {
         auto j = ReadJsonFile(spriteFile);
         if (!j) return j.error();
         Status s =
@@ -214,6 +206,12 @@ Status Assets::Load(const std::filesystem::path& dataRoot) {
                             d.pivot = {p.at("x").get<float>(), p.at("y").get<float>()};
                     }
                     d.file = dataRoot / "sprites" / e.value("file", name + ".svg");
+                    if (d.width <= 0 || d.height <= 0 || d.width > limits::kMaxPictureSide ||
+                        d.height > limits::kMaxPictureSide)
+                        return Error{spriteFile.string() + ": sprite \"" + name +
+                                     "\": " + std::to_string(d.width) + " x " +
+                                     std::to_string(d.height) + " pixels; a sprite is 1 to " +
+                                     std::to_string(limits::kMaxPictureSide) + " pixels a side"};
                 } catch (const std::exception& ex) {
                     return Error{spriteFile.string() + ": sprite \"" + name + "\": " + ex.what()};
                 }
@@ -223,7 +221,7 @@ Status Assets::Load(const std::filesystem::path& dataRoot) {
         if (!s) return s;
     }
     auto clipFile = dataRoot / "sounds" / "catalogue.json";
-    if (std::filesystem::exists(clipFile)) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(clipFile, ec))) {
         auto j = ReadJsonFile(clipFile);
         if (!j) return j.error();
         Status s =

@@ -57,7 +57,10 @@ Rect WorldRect(const Transform& t) {
 }
 
 bool RectContainsPoint(const Transform& t, Vec2 world) {
-    if (!t.isRect) return false;
+    if (!t.isRect || t.sizeDelta.x <= 0 || t.sizeDelta.y <= 0) return false;
+    // A rect scaled to nothing covers no point (its inverse would put every point on it).
+    Transform::Affine m = t.WorldAffine();
+    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;
     Vec3 local = t.InverseTransformPoint({world.x, world.y, 0});
     // A little slack so that points exactly on an edge survive the round trip.
     const float eps = 1e-4f;

@@ -28,7 +28,7 @@ std::array<Vec2, 4> WorldCorners(const Transform& t, Vec2 size, Vec2 pivot = {0.
 // The axis-aligned world rect around a rect object (its sizeDelta, centred on its origin).
 Rect WorldRect(const Transform& t);
 // Whether a world point lies on a rect object, edges included (rotation taken into account).
-// Objects that are not rects are never hit.
+// Objects that are not rects, rects of zero size and rects scaled to nothing are never hit.
 bool RectContainsPoint(const Transform& t, Vec2 world);
 
 // Where an object stands in the stacking order; a higher key is drawn later (on top).

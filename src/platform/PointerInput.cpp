@@ -22,30 +22,62 @@ PointerInput::PointerInput(World& world) : world_(world) {
     Input::Reset();
 }
 
+namespace {
+
+// What an object does with a tap that lies on its rect.
+struct Catch {
+    bool catches = false;      // the tap stops here
+    Button* button = nullptr;  // and clicks this button, if any
+};
+
+Catch CatchOn(GameObject& o) {
+    Catch out;
+    auto* ownImage = o.GetComponent<Image>();
+    for (auto& c : o.components()) {
+        if (auto* b = dynamic_cast<Button*>(c.get())) {
+            // A button whose own picture is switched off cannot be seen: it takes no tap.
+            if (ownImage && !ownImage->enabled()) continue;
+            if (b->IsClickable()) out = {true, b};
+        } else if (auto* img = dynamic_cast<Image*>(c.get())) {
+            if (!img->enabled() || !img->raycastTarget || out.button) continue;
+            // A picture that catches taps stops them, whether or not it belongs to a button
+            // and whether or not that button can be clicked now.
+            Button* owner = o.GetComponentInParent<Button>();
+            out = {true, owner && owner->IsClickable() ? owner : nullptr};
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 Button* PointerInput::ButtonAt(World& world, Vec2 p) {
     Button* best = nullptr;
-    DrawKey bestKey, coverKey;
-    bool covered = false;
+    bool caught = false;
+    DrawKey topKey;
     DrawOrder::Walk(world, [&](GameObject& o, const DrawOrder::Place& place) {
         if (!place.canvasEnabled || !RectContainsPoint(o.transform, p)) return;
+        Catch c = CatchOn(o);
+        if (!c.catches) return;
         DrawKey key{place.canvasOrder, place.sequence};
-        for (auto& c : o.components()) {
-            if (auto* b = dynamic_cast<Button*>(c.get())) {
-                if (b->IsClickable() && (!best || bestKey < key)) {
-                    best = b;
-                    bestKey = key;
-                }
-            } else if (auto* img = dynamic_cast<Image*>(c.get())) {
-                if (img->enabled() && img->raycastTarget && !o.GetComponentInParent<Button>() &&
-                    (!covered || coverKey < key)) {
-                    covered = true;
-                    coverKey = key;
-                }
-            }
+        if (!caught || topKey <= key) {
+            best = c.button;
+            topKey = key;
+            caught = true;
         }
     });
-    if (best && covered && bestKey < coverKey) return nullptr;
     return best;
+}
+
+bool PointerInput::InterfaceCovers(World& world, Vec2 p, int aboveSortingOrder) {
+    bool covered = false;
+    DrawOrder::Walk(world, [&](GameObject& o, const DrawOrder::Place& place) {
+        if (covered || !place.inCanvas || !place.canvasEnabled ||
+            place.canvasOrder <= aboveSortingOrder || !RectContainsPoint(o.transform, p))
+            return;
+        covered = CatchOn(o).catches;
+    });
+    return covered;
 }
 
 ScrollRect* PointerInput::ScrollRectAt(World& world, Vec2 p) {
@@ -122,6 +154,7 @@ void PointerInput::PreUpdate() {
         mouseTarget_ = ColliderObjectAt(world_, p);
         Send(mouseTarget_.Get(), Event::Down);
         pressedButton_ = ButtonAt(world_, p);
+        if (Button* b = pressedButton_.Get()) b->ShowPressed(true);
         // A scroll view drags only from its own window and the buttons inside it.
         ScrollRect* scroll = ScrollRectAt(world_, p);
         if (scroll && pressedButton_ &&
@@ -136,8 +169,10 @@ void PointerInput::PreUpdate() {
         if (ScrollRect* s = scroll_.Get(); s && s->isActiveAndEnabled()) {
             s->ScrollBy(p - lastWorld_);
             if ((s->horizontal || s->vertical) && pressedButton_ &&
-                Vec2::Distance(pixels, pressPixels_) > kDragThreshold)
+                Vec2::Distance(pixels, pressPixels_) > kDragThreshold) {
                 tapCancelled_ = true;
+                pressedButton_->ShowPressed(false);
+            }
         }
         lastWorld_ = p;
     }
@@ -145,6 +180,7 @@ void PointerInput::PreUpdate() {
     if (released) {
         Send(mouseTarget_.Get(), Event::Up);
         Button* pressedButton = pressedButton_.Get();
+        if (pressedButton) pressedButton->ShowPressed(false);
         if (pressedButton && !tapCancelled_ && ButtonAt(world_, p) == pressedButton)
             pressedButton->Click();
         mouseTarget_ = nullptr;

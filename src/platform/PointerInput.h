@@ -4,10 +4,13 @@
 //   own collider (trigger or not) lies under the finger; while the finger stays down that
 //   object gets OnMouseDrag every frame after the press, and on release OnMouseUp, wherever
 //   the finger is by then. Only active, enabled components hear them.
-// - Buttons: a tap (press, then release over the same button) clicks the topmost active,
-//   enabled, interactable Button whose rect holds the finger. An image that catches taps
-//   (Image::raycastTarget) drawn above that button, and not part of a button itself,
-//   covers it: the tap is lost, as on a panel laid over the menu.
+// - Buttons: a tap (press, then release over the same button) goes to the topmost thing
+//   under the finger that catches taps: an enabled image with Image::raycastTarget, or an
+//   active, enabled, interactable Button. An image clicks the button it belongs to (on its
+//   object or above it) when that button can be clicked, and otherwise swallows the tap, so
+//   a full-screen picture covers what lies below it whether or not it carries a button and
+//   whether or not that button is enabled yet. A button whose own image is switched off is
+//   not seen and takes no tap; a rect of zero size or scale takes none either.
 // - Scroll views: a press on a scroll view's window (outside any button, or on a button
 //   inside it) drags its content along; once the finger has travelled kDragThreshold pixels
 //   across a scroll view that can move, the tap on a button inside it is called off.
@@ -35,6 +38,10 @@ class PointerInput : public System {
     static Button* ButtonAt(World& world, Vec2 worldPoint);
     static GameObject* ColliderObjectAt(World& world, Vec2 worldPoint);
     static ScrollRect* ScrollRectAt(World& world, Vec2 worldPoint);
+    // Whether something that catches taps in a canvas stacked above `aboveSortingOrder`
+    // lies at the point: a shown interface panel over the world, under which a drag
+    // controller picks nothing up.
+    static bool InterfaceCovers(World& world, Vec2 worldPoint, int aboveSortingOrder);
 
     // The object that received the last OnMouseDown and still holds the finger, if any.
     GameObject* pressedObject() const { return mouseTarget_.Get(); }

@@ -10,10 +10,32 @@
 
 namespace town {
 
+namespace detail {
+template <class T>
+struct WatchedValue {
+    T value_;
+};
+// The parts of a watched value that read like its own members (size.x), read-only: a write
+// goes through the whole value so that it is noticed.
+template <class T>
+struct WatchedParts {
+    explicit WatchedParts(const T&) {}
+};
+template <>
+struct WatchedParts<Vec2> {
+    explicit WatchedParts(const Vec2& v) : x(v.x), y(v.y) {}
+    const float& x;
+    const float& y;
+};
+}  // namespace detail
+
 template <class T, class Owner>
-class Watched {
+class Watched : private detail::WatchedValue<T>, public detail::WatchedParts<T> {
+    using detail::WatchedValue<T>::value_;
+
   public:
-    Watched(Owner* owner, T value) : owner_(owner), value_(value) {}
+    Watched(Owner* owner, T value)
+        : detail::WatchedValue<T>{value}, detail::WatchedParts<T>(value_), owner_(owner) {}
     Watched(const Watched&) = delete;  // belongs to one owner
 
     Watched& operator=(const T& v) {
@@ -30,7 +52,6 @@ class Watched {
 
   private:
     Owner* owner_;
-    T value_;
 };
 
 template <class T, class Owner>
@@ -44,6 +65,9 @@ struct FieldTraits<Watched<T, Owner>> {
         return s;
     }
     static Json Save(const Watched<T, Owner>& v) { return FieldTraits<T>::Save(v.get()); }
+    static std::string Missing(const Watched<T, Owner>& v, bool required) {
+        return FieldTraits<T>::Missing(v.get(), required);
+    }
     static void Copy(Watched<T, Owner>& dst, const Watched<T, Owner>& src, const RemapTable&) {
         dst = src.get();
     }

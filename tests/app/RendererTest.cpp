@@ -177,6 +177,15 @@ TEST_F(RendererTest, TextAndToastAreDrawn) {
     EXPECT_EQ(CountNot(shot, kBlack, 424, 324, 540, 396), 0) << "centred, so the left is empty";
     EXPECT_EQ(CountNot(shot, kBlack, 0, 560, 1280, 720), 0);
 
+    // Letters follow the object's scale: half as tall at half the scale, none at 0.
+    int full = CountNot(shot, kBlack, 424, 324, 856, 396);
+    o->transform.SetLocalScale({0.5f, 0.5f, 1});
+    int half = CountNot(Draw(), kBlack, 424, 324, 856, 396);
+    EXPECT_GT(half, 0);
+    EXPECT_LT(half, full / 2);
+    o->transform.SetLocalScale({0, 0, 1});
+    EXPECT_EQ(CountNot(Draw(), kBlack, 0, 0, 1280, 720), 0) << "a closed pop-up shows no letters";
+
     Device::Set(std::make_unique<FakeDevice>());
     Device::Get().ShowToast("Saved");
     shot = Draw();

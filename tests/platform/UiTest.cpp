@@ -2,6 +2,7 @@
 // mapping, native sizes, scroll views, stacking order and trace state.
 #include <gtest/gtest.h>
 
+#include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/DesignData.h"
@@ -77,35 +78,84 @@ class UiTest : public ::testing::Test {
     std::vector<std::string> clicks;
 };
 
-TEST_F(UiTest, TapReachesOnlyTheTopmostClickableButton) {
+// Two overlapping buttons, each with its own picture, "Upper" on top; each case changes the
+// scene and says which button a tap on both reaches, and whether the world under the finger
+// is covered by the interface (a drag controller picks nothing up there).
+TEST_F(UiTest, TapReachesOnlyWhatIsSeenOnTop) {
     struct Case {
         const char* what;
         std::function<void(Button* lower, Button* upper, GameObject* canvas)> setup;
         std::vector<std::string> expected;
+        bool coversWorld = false;
+    };
+    auto topCanvas = [](int order) {
+        GameObject* top = GameObject::Create("TopCanvas");
+        top->AddComponent<Canvas>()->sortingOrder = order;
+        return top;
     };
     const Case cases[] = {
         {"later sibling is on top", [](Button*, Button*, GameObject*) {}, {"Upper"}},
-        {"non-interactable top lets the tap through",
+        {"a non-interactable top's picture still covers",
          [](Button*, Button* up, GameObject*) { up->interactable = false; },
-         {"Lower"}},
+         {}},
         {"inactive top",
          [](Button*, Button* up, GameObject*) { up->gameObject()->SetActive(false); },
          {"Lower"}},
-        {"disabled top component",
+        {"a disabled top component's picture still covers",
          [](Button*, Button* up, GameObject*) { up->SetEnabled(false); },
+         {}},
+        {"a top whose picture is switched off is not seen",
+         [](Button*, Button* up, GameObject*) { up->GetComponent<Image>()->SetEnabled(false); },
          {"Lower"}},
-        {"higher canvas order beats hierarchy order",
-         [](Button* low, Button*, GameObject*) {
-             GameObject* top = GameObject::Create("TopCanvas");
-             top->AddComponent<Canvas>()->sortingOrder = 5;
-             low->transform()->SetParent(&top->transform);
+        {"a top scaled to nothing",
+         [](Button*, Button* up, GameObject*) {
+             up->transform()->SetLocalScale({0, 0, 1});
          },
          {"Lower"}},
+        {"a top of zero size",
+         [](Button*, Button* up, GameObject*) {
+             up->transform()->sizeDelta = {0, 0};
+         },
+         {"Lower"}},
+        {"a bare button scaled to nothing catches nothing",
+         [](Button* low, Button* up, GameObject*) {
+             up->gameObject()->SetActive(false);
+             GameObject* bare = MakeRect("Bare", low->gameObject(), {0, 0}, {40, 40});
+             bare->transform.SetLocalScale({0, 0, 0});
+             bare->AddComponent<Button>();
+         },
+         {"Lower"}},
+        {"a picture inside the top button clicks it",
+         [](Button*, Button* up, GameObject*) {
+             MakeRect("Icon", up->gameObject(), {0, 0}, {1, 1})->AddComponent<Image>();
+         },
+         {"Upper"}},
+        {"higher canvas order beats hierarchy order",
+         [&](Button* low, Button*, GameObject*) {
+             low->transform()->SetParent(&topCanvas(5)->transform);
+         },
+         {"Lower"},
+         true},
         {"a panel image above covers both",
          [](Button*, Button*, GameObject* canvas) {
              MakeRect("Panel", canvas, {0, 0}, {8, 8})->AddComponent<Image>();
          },
          {}},
+        {"a full-screen picture with a button not yet enabled covers both",
+         [&](Button*, Button*, GameObject*) {
+             GameObject* screen = MakeRect("Loading", topCanvas(400), {0, 0}, {20, 12});
+             screen->AddComponent<Image>();
+             screen->AddComponent<Button>()->interactable = false;
+         },
+         {},
+         true},
+        {"a hidden full-screen picture covers nothing",
+         [&](Button*, Button*, GameObject*) {
+             GameObject* screen = MakeRect("Loading", topCanvas(400), {0, 0}, {20, 12});
+             screen->AddComponent<Image>();
+             screen->SetActive(false);
+         },
+         {"Upper"}},
         {"an image that catches no taps covers nothing",
          [](Button*, Button*, GameObject* canvas) {
              MakeRect("Glow", canvas, {0, 0}, {8, 8})->AddComponent<Image>()->raycastTarget = false;
@@ -131,6 +181,7 @@ TEST_F(UiTest, TapReachesOnlyTheTopmostClickableButton) {
         c.setup(lower, upper, canvas);
         finger.Tap({0.2f, 0.1f});
         EXPECT_EQ(clicks, c.expected);
+        EXPECT_EQ(PointerInput::InterfaceCovers(world, {0.2f, 0.1f}, 0), c.coversWorld);
     }
 }
 
@@ -157,6 +208,36 @@ TEST_F(UiTest, PressAndReleaseOverDifferentButtonsDoNotClick) {
     finger.Release({-2, 0});
     EXPECT_TRUE(clicks.empty());
     EXPECT_FALSE(left->Click()) << "a programmatic tap respects the button's state too";
+}
+
+TEST_F(UiTest, AHeldButtonShowsThePressAndAClickSoundsFromItsOwnSource) {
+    Assets::AddClip({"TestClick", 0.1f, {}});
+    Button* b = MakeButton("Play", {0, 0});
+    // The button's object has a sound of another use; the click has a source of its own.
+    auto* other = b->gameObject()->AddComponent<AudioSource>();
+    other->playOnAwake = false;
+    other->clip = Assets::FindClip("TestClick");
+    b->clickClip = Assets::FindClip("TestClick");
+    auto* image = b->GetComponent<Image>();
+    image->color = {1, 0.5f, 0.5f, 1};
+
+    finger.Press({0, 0});
+    EXPECT_EQ(image->color, (Color{0.8f, 0.4f, 0.4f, 1})) << "darker while held";
+    finger.Release({0, 0});
+    EXPECT_EQ(image->color, (Color{1, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
+    auto sources = b->gameObject()->GetComponents<AudioSource>();
+    ASSERT_EQ(sources.size(), 2u);
+    EXPECT_FALSE(other->isPlaying());
+    AudioSource* own = sources[0] == other ? sources[1] : sources[0];
+    EXPECT_TRUE(own->isPlaying());
+
+    // Let go elsewhere: no click, no sound, and the press is taken back.
+    own->Stop();
+    finger.Press({0, 0});
+    finger.Release({5, 0});
+    EXPECT_EQ(image->color, (Color{1, 0.5f, 0.5f, 1}));
+    EXPECT_FALSE(own->isPlaying());
 }
 
 TEST_F(UiTest, ScrollViewDragsItsContentAndCallsOffTheTap) {

@@ -22,24 +22,20 @@ namespace {
 using gametest::DragRig;
 using gametest::kFrame;
 
-// Clears the controller's dragged object when the carried object touches it.
-class TakeOver : public Component {
-    TOWN_COMPONENT(TakeOver, Component)
+// Takes the carried object over when it touches this object.
+class Taker : public Component {
+    TOWN_COMPONENT(Taker, Component)
   public:
     void OnTriggerEnter2D(Collider2D* other) override {
         DragAndDropTarvo* drag = DragAndDropTarvo::Instance();
         if (drag && drag->draggedObject.Get() == other->gameObject()) {
-            drag->draggedObject = nullptr;
-            if (auto* body = other->gameObject()->GetComponent<Rigidbody2D>()) {
-                body->SetGravityScale(0);
-                body->SetVelocity({0, 0});
-            }
+            drag->TakeOver(other->gameObject());
             ++taken;
         }
     }
     int taken = 0;
 };
-TOWN_REGISTER(TakeOver)
+TOWN_REGISTER(Taker)
 
 class DragAndDropTarvoTest : public ::testing::Test {
   protected:
@@ -189,7 +185,7 @@ TEST(DragAndDropTarvoDrag, ToothBrushAndHairDryerSoundOnlyWhileHeld) {
 TEST_F(DragAndDropTarvoTest, PanelDoesNotScrollSidewaysWhileSomethingIsCarried) {
     DragRig::Pickable("Toy", {2, 2});
     finger().Press({2, 2});
-    EXPECT_TRUE(rig->scroll->horizontal) << "the pick-up frame itself does not switch it";
+    EXPECT_FALSE(rig->scroll->horizontal) << "from the pick-up frame on";
     finger().Move({2.5f, 2});
     EXPECT_FALSE(rig->scroll->horizontal);
     finger().Release({2.5f, 2});
@@ -208,30 +204,45 @@ TEST_F(DragAndDropTarvoTest, DroppedObjectStaysInTheTopLayerAndFallsOntoASolidSu
     EXPECT_EQ(toy->transform.GetParent(), &rig->layer->transform);
 }
 
-TEST_F(DragAndDropTarvoTest, TakenOverObjectStopsFollowingAndGetsNoDrop) {
+TEST_F(DragAndDropTarvoTest, TakenOverObjectIsSettledAndTheFingerPicksNothingUntilLifted) {
     GameObject* toy = DragRig::Pickable("Toy", {2, 2});
     GameObject* bin = DragRig::Pickable("Bin", {5, 2}, {1, 1}, "Bucket");
     bin->GetComponent<BoxCollider2D>()->isTrigger = true;
-    auto* taker = bin->AddComponent<TakeOver>();
+    auto* taker = bin->AddComponent<Taker>();
+    GameObject* ball = DragRig::Pickable("Ball", {7, 3});
     finger().Press({2, 2});
     finger().Slide({2, 2}, {5, 2}, 6);
     ASSERT_EQ(taker->taken, 1);
     EXPECT_EQ(drag().draggedObject.Get(), nullptr);
     EXPECT_TRUE(drag().draggingItem) << "stays set until the next pick-up";
+    // Settled, since no drop step runs for it.
+    EXPECT_FALSE(toy->GetComponent<BoxCollider2D>()->isTrigger);
+    EXPECT_EQ(toy->GetComponent<Rigidbody2D>()->gravityScale, 0);
+    EXPECT_EQ(toy->GetComponent<Rigidbody2D>()->velocity(), Vec2(0, 0));
     Vec3 left = toy->transform.GetPosition();
-    // The finger goes on: fresh pick-ups are tried under it (the bin is a fixed thing), and
-    // the toy stays where it was taken over.
-    finger().Move({7, 3});
+    // The finger goes on over the ball: it picks nothing until it is lifted.
+    finger().Slide({5, 2}, {7, 3}, 4);
     EXPECT_EQ(drag().draggedObject.Get(), nullptr);
-    EXPECT_EQ(toy->transform.GetPosition(), left);
+    EXPECT_EQ(ball->transform.GetPosition(), Vec3(7, 3, 0));
     TraceRecorder trace;
     finger().Release({7, 3});
     EXPECT_TRUE(trace.Of("audio").empty()) << "no drop sound for a taken-over object";
-    EXPECT_TRUE(toy->GetComponent<BoxCollider2D>()->isTrigger) << "no drop steps for it";
-    EXPECT_TRUE(drag().draggingItem);
-    // The next pick-up is an ordinary one (on the part of the toy clear of the bin).
-    finger().Press({left.x - 0.3f, left.y});
+    for (int i = 0; i < 30; ++i) rig->world.Step(kFrame);
+    EXPECT_EQ(toy->transform.GetPosition(), left) << "lies still where it was taken";
+    // After the lift the next press is an ordinary pick-up.
+    finger().Press({7, 3});
+    EXPECT_EQ(drag().draggedObject.Get(), ball);
+}
+
+TEST_F(DragAndDropTarvoTest, TakingOverAnObjectNotHeldLeavesTheFingersObject) {
+    GameObject* toy = DragRig::Pickable("Toy", {2, 2});
+    GameObject* other = DragRig::Pickable("Other", {-4, 2});
+    finger().Press({2, 2});
+    drag().TakeOver(other);
     EXPECT_EQ(drag().draggedObject.Get(), toy);
+    EXPECT_FALSE(drag().waitingForLift());
+    finger().Move({3, 2});
+    EXPECT_NEAR(toy->transform.GetPosition().x, 3, 1e-4);
 }
 
 TEST_F(DragAndDropTarvoTest, AirPumpArrowsBlinkOnlyWhileThePumpIsCarried) {
@@ -308,6 +319,42 @@ TEST(DragAndDropTarvoDesignData, MissingPartsOfTheControllerAreLoadErrors) {
     EXPECT_TRUE(DesignData::LoadPlaceFrom(
                     world, place(full, {{{"name", "Tub"}, {"children", {tub, mask}}}}), "tub.json")
                     .ok());
+}
+
+TEST(DragAndDropTarvoDesignData, ASeatWhoseCharacterReachesThePanelIsALoadError) {
+    gametest::LoadCatalogues();
+    // The room's layout in pixels: the panel's top edge is at y -130.
+    auto place = [](float seatY) {
+        Json play = {
+            {"name", "Play"},
+            {"scale", 0.01},
+            {"children",
+             {{{"template", "Chair"}, {"name", "Chair5_Hotel"}, {"position", {-398, seatY}}},
+              {{"template", "CharacterPanel"}, {"position", {0, -370}}},
+              {{"name", "ItemParent"}}}}};
+        Json objects = {
+            play,
+            {{"name", "Bucket"}, {"components", {{{"type", "AudioSource"}}}}},
+            {{"name", "Drag"},
+             {"components",
+              {{{"type", "DragAndDropTarvo"},
+                {"ItemParent", "Play/ItemParent"},
+                {"CurrentScroll", "Play/CharacterPanel"},
+                {"bucketSound", "Bucket"}}}}},
+        };
+        return Json{{"objects", objects}};
+    };
+    auto load = [&](float seatY, const char* file) {
+        World world;
+        return DesignData::LoadPlaceFrom(world, place(seatY), file);
+    };
+    Status low = load(2, "low.json");
+    ASSERT_FALSE(low.ok());
+    for (const char* part :
+         {"low.json", "Play/Chair5_Hotel", "over the panel area", "Play/CharacterPanel/Content/"})
+        EXPECT_NE(low.error().message.find(part), std::string::npos) << low.error().message;
+    Status raised = load(40, "raised.json");
+    EXPECT_TRUE(raised.ok()) << raised.error().message;
 }
 
 }  // namespace
