@@ -87,15 +87,22 @@ TEST_F(FlowRunTest, TheMenuBackKeyTogglesTheExitPanelAndTheLinksOpenThroughTheDe
     EXPECT_EQ(urls[2].rfind("https://", 0), 0u) << urls[2];
 }
 
-TEST_F(FlowRunTest, TheTourGoesFromTheSplashThroughTheSelectionToTheSample) {
+TEST_F(FlowRunTest, TheTourGoesFromTheSplashThroughEachBuiltPlaceToTheSample) {
     fs::path tour = fs::path(TOWN_SOURCE_DIR) / "data" / "scripts" / "tour.txt";
     for (int launch = 1; launch <= 2; ++launch) {  // a first launch and a later one
         // A later launch opens the menu with an app-open advertisement, which would take
         // the tour's taps; the tour looks at the places only.
         TownRun r = Town("", "adfill admob appopen off\n" + testkit::ReadAll(tour));
         ASSERT_EQ(r.status, 0) << "launch " << launch << ": " << r.err;
-        for (const char* place : {"1.MainMenu", "2.Selection", "Sample"})
-            EXPECT_GE(r.PlaceTime(place), 0) << "launch " << launch << ": " << place;
+        std::vector<std::string> visited;
+        for (const Json& e : r.Of("place"))
+            if (visited.empty() || visited.back() != e["name"]) visited.push_back(e["name"]);
+        // Each place is entered from the selection and left through its home button.
+        EXPECT_EQ(visited,
+                  (std::vector<std::string>{"0.Splash", "1.MainMenu", "2.Selection", "3.HotelRoom",
+                                            "2.Selection", "5.WashRoom", "2.Selection", "6.Kitchen",
+                                            "2.Selection", "Sample"}))
+            << "launch " << launch;
         EXPECT_TRUE(fs::exists(dir_ / "out" / "tour.png"));
         fs::remove_all(dir_ / "out");
     }
@@ -117,6 +124,23 @@ TEST_F(FlowRunTest, FromTheMenuToTheHotelRoomAndHomeAgain) {
     EXPECT_EQ(visited, (std::vector<std::string>{"0.Splash", "1.MainMenu", "2.Selection",
                                                  "3.HotelRoom", "2.Selection"}));
     EXPECT_EQ(Dump(r, "AdIds/ads_Sequence")["ads_sequence"]["ads_counter"], 1);
+}
+
+TEST_F(FlowRunTest, ThePlacesNotBuiltYetShowGreyedOnTheSelectionAndTakeNoTap) {
+    TownRun r = Town("--place 2.Selection",
+                     "frames 2\ndump Canvas/Places/BeachButton\ndump Canvas/Places/KitchenButton\n"
+                     "tap BeachButton\nframes 3\ndump Loaders/BeachLoader\n"
+                     "tap KitchenButton\nframes 3\ndump Loaders/KitchenLoader\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    Json beach = Dump(r, "Canvas/Places/BeachButton");
+    Json kitchen = Dump(r, "Canvas/Places/KitchenButton");
+    EXPECT_FALSE(beach["Button"]["interactable"].get<bool>());
+    EXPECT_LT(beach["Image"]["color"][3].get<float>(), 1) << "greyed";
+    EXPECT_TRUE(kitchen["Button"]["interactable"].get<bool>());
+    EXPECT_EQ(kitchen["Image"]["color"], Json::array({1.0, 1.0, 1.0, 1.0}));
+    EXPECT_FALSE(Dump(r, "Loaders/BeachLoader")["active"].get<bool>());
+    EXPECT_TRUE(Dump(r, "Loaders/KitchenLoader")["active"].get<bool>());
+    for (const Json& e : r.Of("log")) EXPECT_NE(e["level"], "error") << e["text"];
 }
 
 }  // namespace

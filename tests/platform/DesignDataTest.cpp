@@ -28,7 +28,8 @@ class Holder : public Component {
             .Field("sound", &Holder::sound)
             .Field("many", &Holder::many)
             .Field("crate", &Holder::crate)
-            .Field("keepAlive", &Holder::keepAlive);
+            .Field("keepAlive", &Holder::keepAlive)
+            .Field("_note", &Holder::_note);
         c.Validate([](const Holder& h) -> Status {
             if (h.count < 0) return Error{"count must not be negative"};
             return {};
@@ -36,6 +37,7 @@ class Holder : public Component {
     }
     Ref<GameObject> self, lid, crate;
     int count = 0;
+    int _note = 0;  // a field whose name reads like a note
     float ratio = 0;
     bool on = false, keepAlive = false;
     std::string label;
@@ -76,6 +78,7 @@ TEST_F(DesignDataTest, PlaceLoadsWithFieldsTransformsTemplatesAndOverrides) {
     auto* h = room->GetComponent<Holder>();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->count, 5);
+    EXPECT_EQ(h->_note, 3) << "a key naming a field is loaded, also one that starts with _";
     EXPECT_FLOAT_EQ(h->ratio, 0.5f);
     EXPECT_TRUE(h->on);
     EXPECT_EQ(h->label, "room");
@@ -85,7 +88,7 @@ TEST_F(DesignDataTest, PlaceLoadsWithFieldsTransformsTemplatesAndOverrides) {
     EXPECT_TRUE(h->sawLidOnAwake);
     EXPECT_EQ(h->lid.Get(), room->transform.Find("Shelf")->gameObject());
     EXPECT_FALSE(h->lid->activeSelf());
-    ASSERT_EQ(h->many.size(), 2u);
+    ASSERT_EQ(h->many.size(), 3u);
     EXPECT_EQ(h->many[1].Get(), GameObject::Find("Keeper"));
     ASSERT_TRUE(h->crate);
     EXPECT_TRUE(h->crate->isTemplate()) << "a template reference points at the kept template";
@@ -98,6 +101,10 @@ TEST_F(DesignDataTest, PlaceLoadsWithFieldsTransformsTemplatesAndOverrides) {
     EXPECT_EQ(ch->self.Get(), crate) << "the template's own references point into the copy";
     EXPECT_EQ(ch->lid.Get(), crate->transform.Find("Lid")->gameObject());
     EXPECT_FALSE(ch->lid->activeSelf()) << "override of a child's active flag";
+    Transform* gem = ch->lid->transform.Find("Gem");
+    ASSERT_NE(gem, nullptr) << "an override adds children to an inner object";
+    EXPECT_EQ(h->many[2].Get(), gem->gameObject()) << "and the file's references reach them";
+    EXPECT_EQ(gem->gameObject()->GetComponent<Holder>()->count, 3);
     EXPECT_EQ(ch->awakeCount, 1);
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("Box").size(), 1u) << "templates are not found";
 }
@@ -191,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"bad_colour.json", "A: Holder.tint: colour parts must be within 0..1"},
         BrokenCase{"not_json.json", "not valid JSON"},
         BrokenCase{"bad_override.json", "overrides: no object \"Handle\""},
-        BrokenCase{"inner_override.json", "Crate/Lid: Holder: count must not be negative"}),
+        BrokenCase{"inner_override.json", "Crate/Lid: Holder: count must not be negative"},
+        BrokenCase{"override_child.json", "A/Crate/Lid/Gem: Holder.count: expected an integer"}),
     [](const auto& info) {
         std::string n = info.param.file;
         return n.substr(0, n.find('.'));
