@@ -18,3 +18,12 @@ cmake -S . -B build-tsan -DTOWN_TSAN=ON -DCMAKE_BUILD_TYPE=Debug \
 cmake --build build-tsan -j"$jobs" --target tsan_tests
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 ctest --test-dir build-tsan -j"$jobs" --output-on-failure "$@"
+
+# The fuzz targets (tests/fuzz) in their own clang tree, each for a fixed number of inputs;
+# only when the run is not narrowed to some tests.
+if [ $# -eq 0 ]; then
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTOWN_FUZZ=ON -DTOWN_TESTS=OFF \
+          -DTOWN_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" >/dev/null
+    cmake --build build-fuzz -j"$jobs"
+    ctest --test-dir build-fuzz -j"$jobs" --output-on-failure
+fi

@@ -312,7 +312,8 @@ int App::Run(const AppOptions& o) {
     Log::SetEchoLevel(o.headless ? LogLevel::Error : LogLevel::Warning);
 
     std::filesystem::path dataRoot = DataRoot();
-    if (!std::filesystem::is_directory(dataRoot)) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dataRoot, ec)) {
         Fail("no design data at " + dataRoot.string() + " (set TOWN_DATA to the data folder)");
         return 1;
     }

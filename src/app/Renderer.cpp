@@ -13,6 +13,7 @@
 #include "platform/DrawOrder.h"
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"
+#include "platform/SpritePicture.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/SpriteToolkit.h"
 #include "platform/Text.h"
@@ -82,17 +83,8 @@ std::filesystem::path Renderer::FontFile() {
 SDL_Texture* Renderer::SpriteTexture(const SpriteData* sprite) {
     auto it = sprites_.find(sprite);
     if (it != sprites_.end()) return it->second;
-    SDL_Surface* surface = nullptr;
-    std::string file = sprite->file.string();
-    if (sprite->file.extension() == ".svg") {
-        // Vector pictures are rendered once at their catalogue size.
-        if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(rw, sprite->width, sprite->height);
-            SDL_RWclose(rw);
-        }
-    } else {
-        surface = IMG_Load(file.c_str());
-    }
+    auto picture = LoadSpritePicture(*sprite);
+    SDL_Surface* surface = picture ? *picture : nullptr;
     SDL_Texture* texture = nullptr;
     if (surface) {
         // Whole-picture backgrounds have no see-through pixel; drawing them without blending
@@ -104,7 +96,8 @@ SDL_Texture* Renderer::SpriteTexture(const SpriteData* sprite) {
     }
     if (!texture) {
         ++missing_;
-        Log::Warning("Sprite " + sprite->name + ": cannot load " + file + ": " + IMG_GetError());
+        Log::Warning(picture ? "sprite " + sprite->name + ": cannot be drawn: " + SDL_GetError()
+                             : picture.error().message);
     }
     sprites_[sprite] = texture;  // a failed picture is not tried again every frame
     return texture;

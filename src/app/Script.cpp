@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "app/ObjectRef.h"
@@ -10,6 +9,7 @@
 #include "platform/Button.h"
 #include "platform/Collider2D.h"
 #include "platform/Component.h"
+#include "platform/DataFile.h"
 #include "platform/DrawOrder.h"
 #include "platform/GameObject.h"
 #include "platform/Json.h"
@@ -255,11 +255,9 @@ Result<Script> ParseScript(const std::string& text) {
 }
 
 Result<Script> LoadScript(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Error{"script: cannot read " + file.string()};
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return ParseScript(buffer.str());
+    auto text = ReadRegularFile(file, limits::kMaxDataFileBytes);
+    if (!text) return Error{"script: " + text.error().message};
+    return ParseScript(*text);
 }
 
 // ---- running ------------------------------------------------------------------------
