@@ -117,6 +117,13 @@ class Runner : public ScriptHost {
         return world_.time() >= limit || (world_.timeScale() == 0 && world_.realTime() >= limit);
     }
 
+    // The window lost the input: the finger lifts cancelled and the cursor shows again,
+    // whatever the game hid it for.
+    static void LoseFocus() {
+        Input::CancelTouches();
+        Cursor::SetVisible(true);
+    }
+
     const AppOptions& options_;
     World& world_;
     Display& display_;
@@ -158,10 +165,13 @@ int Runner::Loop(ScriptRunner* script, TraceOutput* trace) {
                 status = 1;
                 break;
             }
-            Input::SetPointer(script->pointerDown(), script->pointer());
+            if (script->cancelled())
+                LoseFocus();
+            else
+                Input::SetPointer(script->pointerDown(), script->pointer());
             if (script->backPressed()) Input::PressKey(KeyCode::Escape);
         } else if (!display_.headless()) {
-            if (events.focusLost) Input::CancelTouches();
+            if (events.focusLost) LoseFocus();
             Input::SetPointer(events.pointerDown, events.pointer);
             if (events.back) Input::PressKey(KeyCode::Escape);
         }
