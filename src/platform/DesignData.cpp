@@ -1,11 +1,12 @@
 #include "platform/DesignData.h"
 
-#include <fstream>
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "platform/Component.h"
 #include "platform/DataFile.h"
+#include "platform/Limits.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
@@ -25,6 +26,23 @@ TemplateCache& Cache(World& w) {
     static TemplateCache cache;
     if (cache.world != w.serial()) cache = TemplateCache{w.serial(), {}, {}};
     return cache;
+}
+
+// How deep the object being built sits, counting the objects of the templates whose
+// loading led to it: building recurses once per level, so this bounds the stack.
+int gBuildDepth = 0;
+struct DepthStep {
+    DepthStep() { ++gBuildDepth; }
+    ~DepthStep() { --gBuildDepth; }
+};
+
+// The nesting of a JSON value, counted up to `cap` + 1.
+int DepthOf(const Json& j, int cap) {
+    if (!j.is_structured()) return 0;
+    if (cap <= 0) return 1;
+    int deepest = 0;
+    for (const Json& e : j) deepest = std::max(deepest, DepthOf(e, cap - 1));
+    return deepest + 1;
 }
 
 bool IsComment(const std::string& key) {
@@ -137,6 +155,10 @@ Result<GameObject*> Loader::Build(const Json& node, GameObject* parent,
         return Error{file_ + ": " + (parentPath.empty() ? where : parentPath + ": " + where) +
                      ": " + what};
     };
+    DepthStep step;
+    if (gBuildDepth > limits::kMaxNesting)
+        return at("objects nested deeper than " + std::to_string(limits::kMaxNesting) +
+                  " levels (counting those inside templates)");
     if (!node.is_object()) return at("expected an object, got " + JsonPreview(node));
     if (node.contains("name") && !node["name"].is_string()) return at("name: expected a text");
     GameObject* o = nullptr;
@@ -233,6 +255,9 @@ Status Loader::LoadFields(Component* c, const Json& fields, const std::string& p
         if (f->usage == FieldUsage::State)
             return Fail(path, type.name + "." + key +
                                   ": working state of the component, design data may not set it");
+        if (DepthOf(it.value(), limits::kMaxFieldValueDepth) > limits::kMaxFieldValueDepth)
+            return Fail(path, type.name + "." + key + ": a value nested deeper than " +
+                                  std::to_string(limits::kMaxFieldValueDepth) + " levels");
         Status s = f->load(c, it.value(), *this);
         if (!s) return Fail(path, type.name + "." + key + ": " + s.error().message);
     }
@@ -428,7 +453,9 @@ Result<GameObject*> DesignData::GetTemplate(World& world, const std::string& nam
     if (!IsPlainFileName(name)) return Error{"bad template name \"" + name + "\""};
     if (cache.loading.contains(name)) return Error{"the template \"" + name + "\" contains itself"};
     auto file = gDataRoot / "templates" / (name + ".json");
-    if (!std::filesystem::exists(file))
+    // The link itself counts as there: a link loop or a pipe is named by the reader below.
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec)))
         return Error{"no template \"" + name + "\" (" + file.string() + ")"};
     auto doc = ReadJsonFile(file);
     if (!doc) return doc.error();

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 
 namespace town {

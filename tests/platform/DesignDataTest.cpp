@@ -199,7 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"not_json.json", "not valid JSON"},
         BrokenCase{"bad_override.json", "overrides: no object \"Handle\""},
         BrokenCase{"inner_override.json", "Crate/Lid: Holder: count must not be negative"},
-        BrokenCase{"override_child.json", "A/Crate/Lid/Gem: Holder.count: expected an integer"}),
+        BrokenCase{"override_child.json", "A/Crate/Lid/Gem: Holder.count: expected an integer"},
+        BrokenCase{"deep_objects.json",
+                   "L63/L64: children[0]: objects nested deeper than 64 levels"},
+        BrokenCase{"deep_json.json", "in the object L1/L2/L3"},
+        BrokenCase{"deep_value.json", "A: Holder.many: a value nested deeper than 8 levels"}),
     [](const auto& info) {
         std::string n = info.param.file;
         return n.substr(0, n.find('.'));

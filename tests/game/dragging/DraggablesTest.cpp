@@ -9,16 +9,21 @@
 #include <vector>
 
 #include "dragging/ChangeChildIndex.h"
+#include "dragging/Drag.h"
 #include "dragging/Drag1.h"
+#include "dragging/Drag2.h"
 #include "dragging/Draging.h"
+#include "dragging/EatScript.h"
 #include "dragging/FinalScene.h"
 #include "dragging/GenerateObject.h"
 #include "game/GameKit.h"
+#include "places/Eating_scene.h"
 #include "platform/ActionEvent.h"
 #include "platform/AudioSource.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/DesignData.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/TypeRegistry.h"
 
 namespace town {
 namespace {
@@ -86,6 +91,44 @@ TEST_F(DraggablesTest, Drag1TurnsMultiTouchOffForTheWholeAppAtStart) {
     Input::SetTouch(1, true, Pixels({-4, -4}));
     finger.Press({3, 3});
     EXPECT_EQ(Input::touchCount(), 1) << "only the first finger counts";
+}
+
+// Which of the three events each pointer component raises for a press, two drag steps and a
+// release on its object.
+TEST_F(DraggablesTest, EachPointerComponentRaisesItsOwnEvents) {
+    GameObject* sound = GameObject::Create(FinalScene::kSoundName);
+    sound->AddComponent<AudioSource>()->playOnAwake = false;
+    GameObject::Create(FinalScene::kMarkName)->transform.SetPosition({0, -30, 0});
+    GameObject::Create(Eating_scene::kEatAgainName);
+    GameObject* area = GameObject::Create(Drag2::kAreaName);
+    area->AddComponent<SpriteRenderer>()->sprite = Assets::FindSprite("eat_plate");
+    struct Case {
+        const char* type;
+        int down, move, up;
+    } cases[] = {{"Drag", 1, 2, 1},
+                 {"Drag1", 1, 2, 1},
+                 {"Drag2", 0, 1, 1},
+                 {"EatScript", 1, 0, 0},
+                 {"Eating_scene", 1, 2, 1}};
+    for (const Case& c : cases) {
+        GameObject* o = Held(c.type, {0, 0, 0});
+        auto* p = static_cast<PointerDrag*>(o->AddComponent(*TypeRegistry::Find(c.type)));
+        if (auto* d2 = dynamic_cast<Drag2*>(p)) d2->mask = area;
+        int down = 0, move = 0, up = 0;
+        p->ActionDownEvent.Add([&] { ++down; });
+        p->ActionMoveEvent.Add([&] { ++move; });
+        p->ActionUpEvent.Add([&] { ++up; });
+        world.Step(kFrame);
+        finger.Press({-0.2f, 0.1f});
+        finger.Move({-0.3f, 0.2f});
+        finger.Move({-0.1f, 0.2f});
+        finger.Release({-0.1f, 0.2f});
+        EXPECT_EQ(down, c.down) << c.type;
+        EXPECT_EQ(move, c.move) << c.type;
+        EXPECT_EQ(up, c.up) << c.type;
+        Destroy(o);
+        world.Step(kFrame);
+    }
 }
 
 TEST_F(DraggablesTest, ChangeLayerPutsTheObjectInFrontOfOrBehindTheNet) {
