@@ -81,6 +81,7 @@ class ClassBuilder {
         f.load = [member, name](Component* c, const Json& j, FieldContext& ctx) {
             F& field = static_cast<T*>(c)->*member;
             Status s = FieldTraits<F>::Load(field, j, ctx);
+            (void)name;  // only fields that hold references use it
             if constexpr (FieldTraits<F>::kHoldsReference) FieldTraits<F>::Label(field, name);
             return s;
         };
