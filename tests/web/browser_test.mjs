@@ -34,17 +34,16 @@ try {
             await game.tapAt('click:MainMenuButtons_KZ.CloseGDPRPanel');
         await game.tapAt('PlayButton');
         await game.waitFor('SelectionLoader', 12000);
-        await game.seconds(7);
-        await game.tapAt('SelectionLoader');
-        await game.waitForPlace('2.Selection', 8000);
+        await game.seconds(5);
+        await game.tapUntilPlace('SelectionLoader', '2.Selection');
         await game.seconds(1.5);
         await game.shot('03-selection');
     });
     await step('selection to the hotel room by touch', async () => {
         await game.tapAt('HotelButton');
-        await game.seconds(7);
-        await game.tapAt('HotelLoader');
-        await game.waitForPlace('3.HotelRoom', 8000);
+        await game.waitFor('HotelLoader', 12000);
+        await game.seconds(5);
+        await game.tapUntilPlace('HotelLoader', '3.HotelRoom');
         await game.seconds(1);
         await game.shot('04-hotel-room');
     });

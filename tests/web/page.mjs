@@ -111,6 +111,17 @@ export async function startPage(buildDir, outDir, { files = {} } = {}) {
             await page.waitForFunction(() => town.ended, { timeout });
             await game.refresh();
         },
+        // A loading screen takes its tap once it is ready: tap until the place comes.
+        async tapUntilPlace(ref, name, timeout = 30000) {
+            const end = Date.now() + timeout;
+            while (Date.now() < end) {
+                await game.refresh();
+                if (game._last.some((e) => e.ev === 'place' && e.name === name)) return;
+                if (await game.canLocate(ref)) await game.tapAt(ref);
+                await game.seconds(1);
+            }
+            throw new Error(`the place ${name} did not come after tapping ${ref}`);
+        },
         async locate(ref) {
             const answer = await page.evaluate((r) => {
                 const a = JSON.parse(Module.ccall('town_locate', 'string', ['string'], [r]));
