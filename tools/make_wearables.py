@@ -10,29 +10,15 @@ templates (see tools/make_game_templates.py).
 
     tools/make_wearables.py            (run from the repository root)
 """
-import json
 import os
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SPRITES = json.load(open(os.path.join(ROOT, "data", "sprites", "catalogue.json")))["sprites"]
-OUT = os.path.join(ROOT, "data", "templates")
-ANIM = os.path.join(ROOT, "data", "animations")
+from templates_common import ANIM, layer_note, pickable, write, write_json
 
-LAYER_NOTE = ("Laid out in pixels: instance it under a place layer scaled 0.01 (100 pixels a "
-              "world unit). Written by tools/make_wearables.py.")
-
-
-def size(sprite):
-    s = SPRITES[sprite]
-    return [s["width"], s["height"]]
+LAYER_NOTE = layer_note("tools/make_wearables.py")
 
 
 def item(name, tag, sprite, note, extra=()):
-    w, h = size(sprite)
-    return {"//": note + " " + LAYER_NOTE, "name": name, "tag": tag, "size": [w, h],
-            "components": [{"type": "Image", "sprite": sprite},
-                           {"type": "Rigidbody2D", "freezeRotation": True},
-                           {"type": "BoxCollider2D", "size": [w, h]}] + list(extra)}
+    return pickable(name, tag, sprite, note + " " + LAYER_NOTE, extra)
 
 
 def dresses():
@@ -71,9 +57,7 @@ def foods():
     out = {}
     for name, stem, stages in FOODS:
         clip_name = "bite_" + stem
-        with open(os.path.join(ANIM, clip_name + ".json"), "w") as f:
-            json.dump(bite_clip(stem, stages), f, indent=1)
-            f.write("\n")
+        write_json(os.path.join(ANIM, clip_name + ".json"), bite_clip(stem, stages))
         controller = {"states": [{"name": "Bite", "clip": clip_name}]}
         out[name] = item(name, "CanEat", stem,
                          "Food eaten while held to a sitting character's face.",
@@ -105,9 +89,7 @@ def wearables():
 def main():
     for group in (dresses(), foods(), drinks(), wearables()):
         for name, obj in group.items():
-            with open(os.path.join(OUT, name + ".json"), "w") as f:
-                json.dump(obj, f, indent=1)
-                f.write("\n")
+            write(name, obj)
 
 
 if __name__ == "__main__":

@@ -33,6 +33,8 @@
 #include "platform/Screen.h"
 #include "platform/SdlAudio.h"
 #include "platform/World.h"
+#include "platform/services/AdFill.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Device.h"
 #include "platform/services/Files.h"
@@ -48,6 +50,9 @@ constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 720;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr uint64_t kHeadlessSeed = 1;  // headless runs repeat unless told otherwise
+// How long a headless run keeps a full-screen advertisement on screen: past its countdown,
+// so a rewarded video earns its reward.
+constexpr double kHeadlessAdSeconds = AdNetwork::kCountdownSeconds + 1;
 
 // One line on stderr: the program's failures are always reported this way.
 void Fail(const std::string& message) {
@@ -134,6 +139,9 @@ class Runner : public ScriptHost {
     int status_ = 0;
     bool cursorShown_ = true;
     bool minimised_ = false;
+    bool adCovering_ = false;    // a full-screen advertisement is on screen
+    bool inBackground_ = false;  // minimised or covered, as the game was last told
+    bool adFingerDown_ = false;
 };
 
 void Runner::Begin() {
@@ -150,16 +158,24 @@ bool Runner::Frame(ScriptRunner* script, TraceOutput* trace) {
     WindowEvents events;
     display_.PollEvents(events);
     if (events.quit) return false;
-    if (events.paused && !minimised_) {
-        minimised_ = true;
-        world_.SetApplicationPaused(true);
+    if (events.paused && !minimised_) minimised_ = true;
+    if (events.resumed && minimised_) minimised_ = false;
+    // A full-screen advertisement covers the game as another app would: the game goes
+    // to the background behind it and its sound pauses until it closes.
+    bool adShown = AdNetworks::OnScreen() != nullptr;
+    if (adShown != adCovering_) {
+        adCovering_ = adShown;
+        Audio::SetPaused(adShown);
     }
-    if (events.resumed && minimised_) {
-        minimised_ = false;
-        world_.SetApplicationPaused(false);
+    if ((minimised_ || adCovering_) != inBackground_) {
+        inBackground_ = minimised_ || adCovering_;
+        world_.SetApplicationPaused(inBackground_);
     }
 
     Input::BeginFrame();
+    bool down = false, back = false;
+    Vec2 pointer;
+    bool fingerKnown = true;
     if (script) {
         ScriptRunner::State state = script->BeginFrame();
         if (state == ScriptRunner::State::Finished) return false;
@@ -168,13 +184,40 @@ bool Runner::Frame(ScriptRunner* script, TraceOutput* trace) {
             status_ = 1;
             return false;
         }
-        Input::SetPointer(script->pointerDown(), script->pointer());
-        if (script->backPressed()) Input::PressKey(KeyCode::Escape);
+        down = script->pointerDown();
+        pointer = script->pointer();
+        back = script->backPressed();
     } else if (!display_.headless()) {
         if (events.pointerCanceled) Input::CancelTouches();
-        Input::SetPointer(events.pointerDown, events.pointer);
-        if (events.back) Input::PressKey(KeyCode::Escape);
+        down = events.pointerDown;
+        pointer = events.pointer;
+        back = events.back;
+    } else {
+        fingerKnown = false;
     }
+    if (AdNetwork* shown = AdNetworks::OnScreen()) {
+        // The finger is the advertisement's: a tap on the close button (once it shows)
+        // closes it, a tap anywhere else is a click on it. The game sees the finger lift.
+        if (down && !adFingerDown_) {
+            Renderer::PixelRect close = Renderer::AdCloseButton(kScreenWidth, kScreenHeight);
+            if (close.Contains(pointer) && shown->screen()->CanClose())
+                shown->Close();
+            else
+                shown->Click();
+        }
+        adFingerDown_ = down;
+        down = false;
+        back = false;
+    } else if (adFingerDown_) {
+        // The finger that closed the advertisement stays its own until it lifts: the game
+        // beneath never sees it as a press of what lies under the close button.
+        if (down)
+            down = false;
+        else
+            adFingerDown_ = false;
+    }
+    if (fingerKnown) Input::SetPointer(down, pointer);
+    if (back) Input::PressKey(KeyCode::Escape);
 
     // Headless frames are exactly 1/60 s, so runs repeat; a window uses the time that
     // really passed (at most 0.1 s, so a stall does not jump the game ahead).
@@ -413,6 +456,8 @@ int Session::Start() {
 #else
     if (o.headless) Memory::Set(std::make_unique<FakeMemory>());
 #endif
+    // Headless runs have nobody to press the close button of an advertisement.
+    if (o.headless) AdFill::SetAutoCloseSeconds(kHeadlessAdSeconds);
     Device::Set(std::make_unique<DesktopDevice>(!o.headless));
 
     Screen::SetSize(kScreenWidth, kScreenHeight);

@@ -2,9 +2,11 @@
 
 #include "dragging/DragAndDropTarvo.h"
 #include "platform/BoxCollider2D.h"
+#include "platform/Component.h"
 #include "platform/Random.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/UiImage.h"
+#include "platform/World.h"
 
 namespace town::figure {
 
@@ -35,8 +37,33 @@ void ShowClosedEyes(Image* standing, Image* sitting, bool closed) {
     if (sitting) sitting->SetEnabled(closed);
 }
 
+void Blink(Component& character, Image* standing, Image* sitting, bool closed) {
+    ShowClosedEyes(standing, sitting, closed);
+    if (closed)
+        character.Invoke("OpenEyes", kEyesClosed);
+    else
+        character.Invoke("CloseEyes", kEyesOpen);
+}
+
+void FindDragController(Ref<DragAndDropTarvo>& drag) {
+    drag = FindObjectOfType<DragAndDropTarvo>();
+    drag.SetLabel("TmpDrag");
+}
+
 bool IsCarried(const DragAndDropTarvo* drag, const GameObject* character) {
     return drag && drag->draggedObject.Get() == character;
+}
+
+void ShowHeldItem(Image* sitPicker, Image* standPicker, const Sprite& item, bool showObjects) {
+    for (Image* picker : {sitPicker, standPicker}) {
+        if (!picker) continue;
+        picker->sprite = item;
+        if (showObjects)
+            picker->gameObject()->SetActive(true);
+        else
+            picker->SetEnabled(true);
+        picker->SetNativeSize();
+    }
 }
 
 bool PlaceInRow(GameObject* character, GameObject* panel, const PanelRow* rows, int rowCount) {

@@ -4,10 +4,13 @@
 
 #include <string>
 
+#include "platform/Assets.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "platform/Ref.h"
 
 namespace town {
+class Component;
 class Image;
 class DragAndDropTarvo;
 }  // namespace town
@@ -28,8 +31,16 @@ void ShowClosedEyes(Image* standing, Image* sitting, bool closed);
 // Blink timing shared by both characters: eyes open this long, then closed this long.
 constexpr float kEyesOpen = 1.0f;
 constexpr float kEyesClosed = 0.4f;
+// One step of the blink of `character` (which has the operations "OpenEyes" and
+// "CloseEyes"): shows the eyes open or closed and asks for the next step in time.
+void Blink(Component& character, Image* standing, Image* sitting, bool closed);
+// At start a character finds the drag controller (by type) that may carry it.
+void FindDragController(Ref<DragAndDropTarvo>& drag);
 // Whether the drag controller is carrying `character` right now.
 bool IsCarried(const DragAndDropTarvo* drag, const GameObject* character);
+// Shows `item` in both hands at its own size. `showObjects` switches the pickers' objects
+// on; otherwise the pickers' images are enabled.
+void ShowHeldItem(Image* sitPicker, Image* standPicker, const Sprite& item, bool showObjects);
 
 // A row of the character panel: the group's name, x drawn from [xMin, xMaxExclusive), y.
 struct PanelRow {

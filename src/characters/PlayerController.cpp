@@ -87,30 +87,10 @@ int GlassesNumber(const std::string& name) {
 }
 
 Status CheckCharacter(const PlayerController& p) {
-    const GameObject* o = p.gameObject();
-    if (p.GlassesPositions.empty())
-        return Error{"GlassesPositions is empty: put-on glasses are sent to a random one"};
-    for (size_t i = 0; i < p.GlassesPositions.size(); ++i)
-        if (!p.GlassesPositions[i])
-            return Error{"GlassesPositions[" + std::to_string(i) + "] is not set"};
-    if (o->transform.GetChildCount() < 2)
+    if (p.gameObject()->transform.GetChildCount() < 2)
         return Error{
             "a character needs the standing figure as child 0 and the sitting figure "
             "as child 1"};
-    if (!o->GetComponent<Rigidbody2D>() || !o->GetComponent<BoxCollider2D>())
-        return Error{"a character needs a Rigidbody2D and a BoxCollider2D on its root"};
-    const std::pair<const Ref<Image>&, const char*> images[] = {{p.Eyes, "Eyes"},
-                                                                {p.SittingEyes, "SittingEyes"},
-                                                                {p.GlassesSit, "GlassesSit"},
-                                                                {p.GlassesStand, "GlassesStand"},
-                                                                {p.SitPicker, "SitPicker"},
-                                                                {p.StandPicker, "StandPicker"},
-                                                                {p.NormalPos, "NormalPos"},
-                                                                {p.PickingPos, "PickingPos"},
-                                                                {p.StandLips, "StandLips"},
-                                                                {p.SitLips, "SitLips"}};
-    for (auto& [image, name] : images)
-        if (!image) return Error{std::string(name) + " is not set"};
     return {};
 }
 
@@ -118,26 +98,41 @@ Status CheckCharacter(const PlayerController& p) {
 
 void PlayerController::Describe(ClassBuilder<PlayerController>& c) {
     c.Field("Eyes", &PlayerController::Eyes)
+        .Required()
         .Field("SittingEyes", &PlayerController::SittingEyes)
+        .Required()
         .Field("TmpDrag", &PlayerController::TmpDrag)
+        .State()
         .Field("CurrentSceneScript", &PlayerController::CurrentSceneScript)
         .Field("inPanel", &PlayerController::inPanel)
         .Field("Glasses", &PlayerController::Glasses)
         .Field("GlassesSit", &PlayerController::GlassesSit)
+        .Required()
         .Field("GlassesStand", &PlayerController::GlassesStand)
+        .Required()
         .Field("GlassesPositions", &PlayerController::GlassesPositions)
+        .Required("put-on glasses are sent to a random one")
         .Field("PickAbleItems", &PlayerController::PickAbleItems)
         .Field("SitPicker", &PlayerController::SitPicker)
+        .Required()
         .Field("StandPicker", &PlayerController::StandPicker)
+        .Required()
         .Field("NormalPos", &PlayerController::NormalPos)
+        .Required()
         .Field("PickingPos", &PlayerController::PickingPos)
+        .Required()
         .Field("StandLips", &PlayerController::StandLips)
+        .Required()
         .Field("SitLips", &PlayerController::SitLips)
+        .Required()
         .Field("Normal", &PlayerController::Normal)
         .Field("Eating", &PlayerController::Eating)
         .Field("RandPosForGlasses", &PlayerController::RandPosForGlasses)
         .Field("TempChair", &PlayerController::TempChair)
-        .Field("tempGlasses", &PlayerController::tempGlasses);
+        .Field("tempGlasses", &PlayerController::tempGlasses)
+        .State()
+        .Requires<Rigidbody2D>()
+        .Requires<BoxCollider2D>();
     c.Op("Init", &PlayerController::Init)
         .Op("OpenEyes", &PlayerController::OpenEyes)
         .Op("CloseEyes", &PlayerController::CloseEyes)
@@ -159,8 +154,7 @@ void PlayerController::Start() {
 }
 
 void PlayerController::Init() {
-    TmpDrag = FindObjectOfType<DragAndDropTarvo>();
-    TmpDrag.SetLabel("TmpDrag");
+    figure::FindDragController(TmpDrag);
     OpenEyes();
 }
 
@@ -169,13 +163,11 @@ bool PlayerController::IsHeld() const {
 }
 
 void PlayerController::OpenEyes() {
-    figure::ShowClosedEyes(Eyes.Get(), SittingEyes.Get(), false);
-    Invoke("CloseEyes", figure::kEyesOpen);
+    figure::Blink(*this, Eyes.Get(), SittingEyes.Get(), false);
 }
 
 void PlayerController::CloseEyes() {
-    figure::ShowClosedEyes(Eyes.Get(), SittingEyes.Get(), true);
-    Invoke("OpenEyes", figure::kEyesClosed);
+    figure::Blink(*this, Eyes.Get(), SittingEyes.Get(), true);
 }
 
 void PlayerController::OnTriggerEnter2D(Collider2D* other) {
@@ -259,10 +251,13 @@ void PlayerController::PutOnGlasses(GameObject* glasses) {
 void PlayerController::GlassesActivate(std::string GlassesName) {
     int k = GlassesNumber(GlassesName);
     if (k == 0) {
+        // An unlisted pair has no picture here: show nothing rather than an empty frame.
         Log::Info("Glasses Not Matched");
+        return;
     } else if (k > static_cast<int>(Glasses.size())) {
         Log::Error("PlayerController on " + gameObject()->GetPath() + ": Glasses has no entry " +
                    std::to_string(k - 1));
+        return;
     } else {
         GlassesSit->sprite = Glasses[k - 1];
         GlassesStand->sprite = Glasses[k - 1];
@@ -298,17 +293,9 @@ void PlayerController::PickAbleItemsActivated(std::string Name) {
     }
     if (item.sound != 0)
         if (SoundManager* sound = SoundManager::Live()) sound->PlayObjectsSounds(item.sound);
-    for (Image* picker : {SitPicker.Get(), StandPicker.Get()}) {
-        if (!picker) continue;
-        picker->sprite = PickAbleItems[item.index];
-        // The pencil shows the pickers' objects and leaves the images as they are.
-        if (Name == "Pencle")
-            picker->gameObject()->SetActive(true);
-        else
-            picker->SetEnabled(true);
-    }
-    for (Image* picker : {SitPicker.Get(), StandPicker.Get()})
-        if (picker) picker->SetNativeSize();
+    // The pencil shows the pickers' objects and leaves the images as they are.
+    figure::ShowHeldItem(SitPicker.Get(), StandPicker.Get(), PickAbleItems[item.index],
+                         Name == "Pencle");
 }
 
 void PlayerController::EntryAnimDestroy() {

@@ -48,19 +48,10 @@ void TakeOffGlasses(GameObject* character) {
 }
 
 Status CheckCharacter(const PlayerSittingController& p) {
-    const GameObject* o = p.gameObject();
-    if (o->transform.GetChildCount() < 2)
+    if (p.gameObject()->transform.GetChildCount() < 2)
         return Error{
             "a character needs the standing figure as child 0 and the sitting figure "
             "as child 1"};
-    if (!o->GetComponent<Rigidbody2D>() || !o->GetComponent<BoxCollider2D>())
-        return Error{"a character needs a Rigidbody2D and a BoxCollider2D on its root"};
-    const std::pair<const Ref<Image>&, const char*> images[] = {
-        {p.Eyes, "Eyes"},           {p.SittingEyes, "SittingEyes"},
-        {p.SitPicker, "SitPicker"}, {p.StandPicker, "StandPicker"},
-        {p.NormalPos, "NormalPos"}, {p.PickingPos, "PickingPos"}};
-    for (auto& [image, name] : images)
-        if (!image) return Error{std::string(name) + " is not set"};
     return {};
 }
 
@@ -68,19 +59,28 @@ Status CheckCharacter(const PlayerSittingController& p) {
 
 void PlayerSittingController::Describe(ClassBuilder<PlayerSittingController>& c) {
     c.Field("Eyes", &PlayerSittingController::Eyes)
+        .Required()
         .Field("SittingEyes", &PlayerSittingController::SittingEyes)
+        .Required()
         .Field("PickAbleItems", &PlayerSittingController::PickAbleItems)
         .Field("SitPicker", &PlayerSittingController::SitPicker)
+        .Required()
         .Field("StandPicker", &PlayerSittingController::StandPicker)
+        .Required()
         .Field("NormalPos", &PlayerSittingController::NormalPos)
+        .Required()
         .Field("PickingPos", &PlayerSittingController::PickingPos)
+        .Required()
         .Field("inPanel", &PlayerSittingController::inPanel)
         .Field("TempInjury", &PlayerSittingController::TempInjury)
         .Field("TmpDrag", &PlayerSittingController::TmpDrag)
+        .State()
         .Field("TempChair", &PlayerSittingController::TempChair)
         .Field("_blank", &PlayerSittingController::_blank)
         .Field("_blank2", &PlayerSittingController::_blank2)
-        .Field("_rb", &PlayerSittingController::_rb);
+        .Field("_rb", &PlayerSittingController::_rb)
+        .Requires<Rigidbody2D>()
+        .Requires<BoxCollider2D>();
     c.Op("OpenEyes", &PlayerSittingController::OpenEyes)
         .Op("CloseEyes", &PlayerSittingController::CloseEyes)
         .Op("PickAbleItemsActivated", &PlayerSittingController::PickAbleItemsActivated)
@@ -97,8 +97,7 @@ int PlayerSittingController::ItemIndex(const std::string& name) {
 }
 
 void PlayerSittingController::Start() {
-    TmpDrag = FindObjectOfType<DragAndDropTarvo>();
-    TmpDrag.SetLabel("TmpDrag");
+    figure::FindDragController(TmpDrag);
     OpenEyes();
 }
 
@@ -107,13 +106,11 @@ bool PlayerSittingController::IsHeld() const {
 }
 
 void PlayerSittingController::OpenEyes() {
-    figure::ShowClosedEyes(Eyes.Get(), SittingEyes.Get(), false);
-    Invoke("CloseEyes", figure::kEyesOpen);
+    figure::Blink(*this, Eyes.Get(), SittingEyes.Get(), false);
 }
 
 void PlayerSittingController::CloseEyes() {
-    figure::ShowClosedEyes(Eyes.Get(), SittingEyes.Get(), true);
-    Invoke("OpenEyes", figure::kEyesClosed);
+    figure::Blink(*this, Eyes.Get(), SittingEyes.Get(), true);
 }
 
 void PlayerSittingController::PickAbleItemsActivated(std::string Name) {
@@ -129,12 +126,7 @@ void PlayerSittingController::ChangePickingSprite(int index) {
                    ": PickAbleItems has no entry " + std::to_string(index));
         return;
     }
-    for (Image* picker : {SitPicker.Get(), StandPicker.Get()}) {
-        if (!picker) continue;
-        picker->sprite = PickAbleItems[index];
-        picker->gameObject()->SetActive(true);
-        picker->SetNativeSize();
-    }
+    figure::ShowHeldItem(SitPicker.Get(), StandPicker.Get(), PickAbleItems[index], true);
 }
 
 void PlayerSittingController::ShowFigure(bool sitting) {
@@ -215,35 +207,47 @@ void PlayerSittingController::SitDown(Collider2D* seatCollider) {
 
     Transform& t = self->transform;
     t.SetPosition(seat->transform.GetPosition());
-    auto seatUnder = [&](Transform* parent, Vec3 local) {
-        t.SetParent(parent, true);
-        t.SetLocalPosition(local);
-    };
-    if (seatName == "SeatCoverOff") {
-        seatUnder(&seat->transform, {0, 0, 0});
-    } else if (seatName == "TubCollider_DayCare") {
-        if (GameObject* mask = GameObject::Find("TubPlayerPosition-Mask"))
-            seatUnder(&mask->transform, {0, -108, 0});
-        else
-            Log::Error("the tub seat needs an object named \"TubPlayerPosition-Mask\"");
-    } else if (seatName == "Chair1_Egypt" || seatName == "Chair2_Egypt" ||
-               seatName == "Chair5_Hotel" || seatName == "Chair6_Hotel") {
-        t.SetParent(&seat->transform, true);
-    } else if (seatName == "Chair_Eating_Beach") {
-        seatUnder(&seat->transform, {0, -108, 0});
-    } else if (seatName == "Plane") {
-        if (seat->transform.GetChildCount() > 0)
-            seatUnder(seat->transform.GetChild(0), {0, -40, 0});
-        else
-            Log::Error("the seat \"Plane\" needs a child to carry the character");
-    } else if (seatName == "Swing1" || seatName == "Swing2") {
-        seatUnder(&seat->transform, {0, -285, 0});
-        t.SetLocalScale({1, 1, 1});
-    } else if (seatName == "CsaLeft" || seatName == "CsaRight") {
-        seatUnder(&seat->transform, {0, 0, 0});
-        t.SetLocalEulerAngles({0, 0, 0});
+    SeatPlace place = PlaceOn(seat);
+    if (place.parent) {
+        t.SetParent(place.parent, true);
+        if (place.local) t.SetLocalPosition(*place.local);
     }
+    if (place.unitScale) t.SetLocalScale({1, 1, 1});
+    if (place.upright) t.SetLocalEulerAngles({0, 0, 0});
     Trace::Emit("character", {{"op", "sit"}, {"object", self->GetPath()}, {"seat", seatName}});
+}
+
+PlayerSittingController::SeatPlace PlayerSittingController::PlaceOn(const GameObject* seat,
+                                                                    const Finder& find) {
+    const std::string& seatName = seat->name;
+    Transform* seatT = const_cast<Transform*>(&seat->transform);
+    if (seatName == "SeatCoverOff") return {seatT, Vec3{0, 0, 0}};
+    if (seatName == "TubCollider_DayCare") {
+        if (GameObject* mask =
+                find ? find("TubPlayerPosition-Mask") : GameObject::Find("TubPlayerPosition-Mask"))
+            return {&mask->transform, Vec3{0, -108, 0}};
+        Log::Error("the tub seat needs an object named \"TubPlayerPosition-Mask\"");
+        return {};
+    }
+    if (seatName == "Chair1_Egypt" || seatName == "Chair2_Egypt" || seatName == "Chair5_Hotel" ||
+        seatName == "Chair6_Hotel")
+        return {seatT, std::nullopt};
+    if (seatName == "Chair_Eating_Beach") return {seatT, Vec3{0, -108, 0}};
+    if (seatName == "Plane") {
+        if (seat->transform.GetChildCount() > 0)
+            return {seat->transform.GetChild(0), Vec3{0, -40, 0}};
+        Log::Error("the seat \"Plane\" needs a child to carry the character");
+        return {};
+    }
+    if (seatName == "Swing1" || seatName == "Swing2") return {seatT, Vec3{0, -285, 0}, true};
+    if (seatName == "CsaLeft" || seatName == "CsaRight") return {seatT, Vec3{0, 0, 0}, false, true};
+    return {};
+}
+
+Vec3 PlayerSittingController::SeatedPosition(const GameObject* seat, const Finder& find) {
+    SeatPlace place = PlaceOn(seat, find);
+    if (place.parent && place.local) return place.parent->TransformPoint(*place.local);
+    return seat->transform.GetPosition();
 }
 
 void PlayerSittingController::OnCollisionEnter2D(Collider2D* other) {

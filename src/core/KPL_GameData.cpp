@@ -1,5 +1,7 @@
 #include "core/KPL_GameData.h"
 
+#include <cmath>
+
 #include "platform/Prefs.h"
 
 namespace town {
@@ -7,7 +9,10 @@ namespace town {
 TOWN_REGISTER(KPL_GameData)
 
 float KPL_GameData::GetAchievementProgressData(const std::string& name) const {
-    return Prefs::GetFloat(name, 0.0f);
+    // A damaged or hand-edited store may hold NaN or an infinity; counted as no progress, so
+    // the achievement can still be reached.
+    float progress = Prefs::GetFloat(name, 0.0f);
+    return std::isfinite(progress) ? progress : 0.0f;
 }
 
 void KPL_GameData::SetAchievementProgressData(const std::string& name, float prograss) {

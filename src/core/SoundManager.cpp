@@ -111,54 +111,42 @@ constexpr NumberedSound kClipFields[SoundManager::kSoundCount] = {
     {&SoundManager::WallBell, "WallBell"},
 };
 
-Status CheckList(const std::vector<AudioClip>& list, const char* name, bool mayBeEmpty) {
-    if (list.empty() && !mayBeEmpty)
-        return Error{std::string(name) + ": the list is empty, but a player draws from it"};
-    for (size_t i = 0; i < list.size(); ++i)
-        if (!list[i]) return Error{std::string(name) + "[" + std::to_string(i) + "]: no clip"};
-    return {};
-}
-
-// Every number can be bound to a control, so every clip must be there; the players need
-// their lists; and the channel is this object's audio source.
+// Every number can be bound to a control, so every clip must be there; the numbers may be
+// few, but each one there is played.
 Status CheckService(const SoundManager& s) {
-    struct ListCheck {
-        const std::vector<AudioClip>& list;
-        const char* name;
-        bool mayBeEmpty;
-    };
-    const ListCheck lists[] = {
-        {s.clickSound, "clickSound", false},
-        {s.PianoClickes, "PianoClickes", false},
-        {s.Numbers, "Numbers", true},
-        {s.BabySounds, "BabySounds", false},
-        {s.BabyLaughing, "BabyLaughing", false},
-        {s.DragonsRoar, "DragonsRoar", false},
-    };
-    for (const ListCheck& l : lists)
-        if (Status st = CheckList(l.list, l.name, l.mayBeEmpty); !st) return st;
+    for (size_t i = 0; i < s.Numbers.size(); ++i)
+        if (!s.Numbers[i]) return Error{"Numbers[" + std::to_string(i) + "]: no clip"};
     for (int n = 1; n <= SoundManager::kSoundCount; ++n)
         if (!(s.*SoundManager::ClipField(n)))
             return Error{std::string(SoundManager::ClipFieldName(n)) + ": no clip for sound " +
                          std::to_string(n)};
-    if (!s.GetComponent<AudioSource>())
-        return Error{"the object needs an AudioSource: every sound plays through it"};
     return {};
 }
 
 }  // namespace
 
 void SoundManager::Describe(ClassBuilder<SoundManager>& c) {
+    // The players draw from their lists, and every sound plays through this object's
+    // audio source.
+    const char* drawn = "a player draws from it";
     c.Field("clickSound", &SoundManager::clickSound)
+        .Required(drawn)
         .Field("PianoClickes", &SoundManager::PianoClickes)
+        .Required(drawn)
         .Field("Numbers", &SoundManager::Numbers)
         .Field("BabySounds", &SoundManager::BabySounds)
+        .Required(drawn)
         .Field("BabyLaughing", &SoundManager::BabyLaughing)
+        .Required(drawn)
         .Field("DragonsRoar", &SoundManager::DragonsRoar)
-        .Field("Controller", &SoundManager::Controller);
+        .Required(drawn)
+        .Field("Controller", &SoundManager::Controller)
+        .Requires<AudioSource>();
     for (const NumberedSound& clip : kClipFields) c.Field(clip.name, clip.field);
     c.Field("tempPianoIndex", &SoundManager::tempPianoIndex)
-        .Field("tempNumber", &SoundManager::tempNumber);
+        .State()
+        .Field("tempNumber", &SoundManager::tempNumber)
+        .State();
     c.Op("PlayObjectsSounds", &SoundManager::PlayObjectsSounds)
         .Op("playClick", &SoundManager::playClick)
         .Op("PlayPiano", &SoundManager::PlayPiano)

@@ -53,15 +53,7 @@ Image& StreamImage(const Animation& stream, int child) {
     return *image;
 }
 
-template <class T>
-Status Require(const Ref<T>& ref, const std::string& field) {
-    if (!ref) return Error{field + " is not set"};
-    return {};
-}
-
 Status CheckBasin(const HotelRoom::Basin& b, const std::string& at) {
-    if (Status s = Require(b.basinWater, at + ".basinWater"); !s) return s;
-    if (Status s = Require(b.waterFromTab, at + ".waterFromTab"); !s) return s;
     if (!b.basinWater->GetComponent<AudioSource>())
         return Error{at + ".basinWater needs an AudioSource on its object (the running water)"};
     const Transform* stream = b.waterFromTab->transform();
@@ -74,54 +66,18 @@ Status CheckBasin(const HotelRoom::Basin& b, const std::string& at) {
     return {};
 }
 
+// Every part is marked required in Describe; these are the checks beyond presence.
 Status CheckRoom(const HotelRoom& h) {
-    const std::pair<const Ref<GameObject>*, const char*> objects[] = {
-        {&h.mainDoorOpen, "mainDoorOpen"},
-        {&h.mainDoorClose, "mainDoorClose"},
-        {&h.cabinItemParent, "cabinItemParent"},
-        {&h.tissuePosition, "tissuePosition"},
-        {&h.tissueTemplate, "tissueTemplate"}};
-    for (auto& [ref, name] : objects)
-        if (Status s = Require(*ref, name); !s) return s;
-    const std::pair<const Ref<Image>*, const char*> images[] = {{&h.cabinOpenL, "cabinOpenL"},
-                                                                {&h.cabinOpenR, "cabinOpenR"},
-                                                                {&h.cabinCloseL, "cabinCloseL"},
-                                                                {&h.cabinCloseR, "cabinCloseR"},
-                                                                {&h.cabinMask, "cabinMask"},
-                                                                {&h.doorLOpen, "doorLOpen"},
-                                                                {&h.doorROpen, "doorROpen"},
-                                                                {&h.doorLClose, "doorLClose"},
-                                                                {&h.doorRClose, "doorRClose"},
-                                                                {&h.flushLeverOn, "flushLeverOn"},
-                                                                {&h.flushLeverOff, "flushLeverOff"},
-                                                                {&h.flushWater, "flushWater"},
-                                                                {&h.seatOff, "seatOff"},
-                                                                {&h.seatOn, "seatOn"}};
-    for (auto& [ref, name] : images)
-        if (Status s = Require(*ref, name); !s) return s;
-    if (Status s = Require(h.horse, "horse"); !s) return s;
-    if (Status s = Require(h.CoffeeJug, "CoffeeJug"); !s) return s;
-    if (Status s = Require(h.liftDoor, "liftDoor"); !s) return s;
     const auto& controller = h.liftDoor->controller;
     int parameter = controller ? controller->FindParameter(HotelRoom::kLiftParameter) : -1;
     if (parameter < 0 || controller->parameters[parameter].type != AnimatorParameterType::Int)
         return Error{std::string("liftDoor needs a controller with the integer parameter \"") +
                      HotelRoom::kLiftParameter + "\""};
-    if (Status s = Require(h.showerParticle, "showerParticle"); !s) return s;
     if (!h.showerParticle->GetComponent<AudioSource>())
         return Error{"showerParticle needs an AudioSource on its object (the running water)"};
     if (h.basin.size() < 2) return Error{"basin needs two entries, one for each basin number"};
     for (size_t i = 0; i < h.basin.size(); ++i)
         if (Status s = CheckBasin(h.basin[i], "basin[" + std::to_string(i) + "]"); !s) return s;
-    for (size_t i = 0; i < h.toys.size(); ++i) {
-        std::string at = "toys[" + std::to_string(i) + "]";
-        if (Status s = Require(h.toys[i].myImage, at + ".myImage"); !s) return s;
-        if (!h.toys[i].pressed || !h.toys[i].notPressed)
-            return Error{at + " needs both sprites, pressed and notPressed"};
-    }
-    for (size_t i = 0; i < h.lampLights.size(); ++i)
-        if (Status s = Require(h.lampLights[i], "lampLights[" + std::to_string(i) + "]"); !s)
-            return s;
     return {};
 }
 
@@ -129,34 +85,62 @@ Status CheckRoom(const HotelRoom& h) {
 
 void HotelRoom::Describe(ClassBuilder<HotelRoom>& c) {
     c.Field("mainDoorOpen", &HotelRoom::mainDoorOpen)
+        .Required()
         .Field("mainDoorClose", &HotelRoom::mainDoorClose)
+        .Required()
         .Field("cabinOpenL", &HotelRoom::cabinOpenL)
+        .Required()
         .Field("cabinOpenR", &HotelRoom::cabinOpenR)
+        .Required()
         .Field("cabinCloseL", &HotelRoom::cabinCloseL)
+        .Required()
         .Field("cabinCloseR", &HotelRoom::cabinCloseR)
+        .Required()
         .Field("cabinMask", &HotelRoom::cabinMask)
+        .Required()
         .Field("cabinItemParent", &HotelRoom::cabinItemParent)
+        .Required()
         .Field("liftDoor", &HotelRoom::liftDoor)
+        .Required()
         .Field("horse", &HotelRoom::horse)
+        .Required()
         .Field("CoffeeJug", &HotelRoom::CoffeeJug)
+        .Required()
         .Field("doorLOpen", &HotelRoom::doorLOpen)
+        .Required()
         .Field("doorROpen", &HotelRoom::doorROpen)
+        .Required()
         .Field("doorLClose", &HotelRoom::doorLClose)
+        .Required()
         .Field("doorRClose", &HotelRoom::doorRClose)
+        .Required()
         .Field("flushLeverOn", &HotelRoom::flushLeverOn)
+        .Required()
         .Field("flushLeverOff", &HotelRoom::flushLeverOff)
+        .Required()
         .Field("flushWater", &HotelRoom::flushWater)
+        .Required()
         .Field("seatOff", &HotelRoom::seatOff)
+        .Required()
         .Field("seatOn", &HotelRoom::seatOn)
+        .Required()
         .Field("showerParticle", &HotelRoom::showerParticle)
+        .Required()
         .Field("basin", &HotelRoom::basin)
+        .Required()
         .Field("toys", &HotelRoom::toys)
         .Field("lampLights", &HotelRoom::lampLights)
+        .Required()
         .Field("tissuePosition", &HotelRoom::tissuePosition)
+        .Required()
         .Field("tissueTemplate", &HotelRoom::tissueTemplate)
+        .Required()
         .Field("tissueCount", &HotelRoom::tissueCount)
+        .State()
         .Field("tempTissue", &HotelRoom::tempTissue)
-        .Field("tempColliders", &HotelRoom::tempColliders);
+        .State()
+        .Field("tempColliders", &HotelRoom::tempColliders)
+        .State();
     c.Op("MainDoorClicked", &HotelRoom::MainDoorClicked)
         .Op("ToiletDoorClicked", &HotelRoom::ToiletDoorClicked)
         .Op("ToiletSeatClicked", &HotelRoom::ToiletSeatClicked)

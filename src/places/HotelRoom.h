@@ -43,7 +43,10 @@ class HotelRoom : public Component {
         Ref<Image> basinWater;
         Ref<Animation> waterFromTab;
         static void Describe(RecordBuilder<Basin>& r) {
-            r.Field("basinWater", &Basin::basinWater).Field("waterFromTab", &Basin::waterFromTab);
+            r.Field("basinWater", &Basin::basinWater)
+                .Required()
+                .Field("waterFromTab", &Basin::waterFromTab)
+                .Required();
         }
     };
 
@@ -54,8 +57,11 @@ class HotelRoom : public Component {
         Sprite notPressed;
         static void Describe(RecordBuilder<Toys>& r) {
             r.Field("myImage", &Toys::myImage)
+                .Required()
                 .Field("pressed", &Toys::pressed)
-                .Field("notPressed", &Toys::notPressed);
+                .Required()
+                .Field("notPressed", &Toys::notPressed)
+                .Required();
         }
     };
 

@@ -4,9 +4,11 @@
 #include "platform/Animation.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
+#include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Graphic.h"
+#include "platform/Log.h"
 #include "platform/ParticleSystem.h"
 #include "platform/UiImage.h"
 
@@ -19,6 +21,15 @@ void PlaySound(int number) {
 
 void StopSound() {
     if (SoundManager* sound = SoundManager::Live()) sound->StopSound();
+}
+
+void PlayClick() {
+    if (SoundManager* sound = SoundManager::Live()) sound->playClick();
+}
+
+void LogFault(const Component& controller, std::string_view handler, const std::exception& fault) {
+    Log::Error(std::string(controller.GetType().name) + "." + std::string(handler) + ": " +
+               fault.what());
 }
 
 PairMember::PairMember(GameObject* object) : object_(object) {
@@ -138,6 +149,88 @@ bool EffectToggle(ParticleSystem& effect) {
     effect.Play();
     audio->Play();
     return true;
+}
+
+Button& PropButton(const GameObject& prop) {
+    Button* button = prop.GetComponentInChildren<Button>();
+    if (!button) ThrowMissing("Button", prop.name.c_str());
+    return *button;
+}
+
+void RestButton(Component& controller, const GameObject& prop, std::string_view wakeCall,
+                float seconds) {
+    PropButton(prop).SetEnabled(false);
+    controller.Invoke(wakeCall, seconds);
+}
+
+void WakeButton(const GameObject& prop) {
+    PropButton(prop).SetEnabled(true);
+}
+
+Routine TwoFrameFlicker(const bool& flag, Ref<Image> first, Ref<Image> second) {
+    if (!first.label()) first.SetLabel("first frame");
+    if (!second.label()) second.SetLabel("second frame");
+    while (flag) {
+        co_await WaitForSeconds(kFlickerInterval);
+        second->SetEnabled(true);
+        first->SetEnabled(false);
+        co_await WaitForSeconds(kFlickerInterval);
+        first->SetEnabled(true);
+        second->SetEnabled(false);
+    }
+    first->SetEnabled(false);
+    second->SetEnabled(false);
+}
+
+void PressImagePair(Image& rest, Image& pressed, int sound) {
+    PlaySound(sound);
+    rest.SetEnabled(false);
+    pressed.SetEnabled(true);
+}
+
+void ReleaseImagePair(Image& rest, Image& pressed) {
+    rest.SetEnabled(true);
+    pressed.SetEnabled(false);
+}
+
+namespace {
+
+float FadeTestAlpha(const FlagFade& fade) {
+    return fade.testFirstLayer ? fade.layers.at(0)->color.a : *fade.alpha;
+}
+
+void ColourLayers(const FlagFade& fade) {
+    for (const Ref<Image>& layer : fade.layers) layer->color = Color{1, 1, 1, *fade.alpha};
+}
+
+}  // namespace
+
+Routine FlagDrivenFade(FlagFade fade) {
+    for (Ref<Image>& layer : fade.layers)
+        if (!layer.label()) layer.SetLabel("faded layer");
+    while (*fade.on && FadeTestAlpha(fade) < 1) {
+        *fade.alpha += kFadeStep;
+        co_await WaitForSeconds(fade.interval);
+        ColourLayers(fade);
+    }
+    while (*fade.off && FadeTestAlpha(fade) > 0) {
+        *fade.alpha -= kFadeStep;
+        co_await WaitForSeconds(fade.interval);
+        ColourLayers(fade);
+    }
+}
+
+int SpriteCycle(Image& image, const std::vector<Sprite>& list, int& index, bool nativeSize) {
+    if (list.empty()) return -1;
+    int shown = index >= 0 && index < static_cast<int>(list.size()) ? index : 0;
+    image.sprite = list[shown];
+    if (nativeSize) image.SetNativeSize();
+    index = shown < static_cast<int>(list.size()) - 1 ? shown + 1 : 0;
+    return shown;
+}
+
+void Spin(Transform& transform, float degrees) {
+    transform.Rotate({0, 0, degrees});
 }
 
 }  // namespace town::patterns

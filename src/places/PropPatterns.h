@@ -10,6 +10,15 @@
 //   co_await AlphaFadeIn(basinWater);                  // 0.1 alpha every 0.1 s
 //   StartRoutine(PressAndRelease(image, pressed, rest, 29)); // pressed for 1 s
 //   EffectToggle(*showerParticle);                     // particles and their sound together
+//   RestButton(*this, *Vacuum->gameObject(), "VacuumBtnEnabled", 2);  // no taps for 2 s
+//   StartRoutine(TwoFrameFlicker(WaterFlow, TapWater, TapWater2));     // while the flag holds
+//   PressImagePair(*Frog, *Frog1, 30); Invoke("FrogEnabled", 1);        // rest image comes back
+//   StartRoutine(FlagDrivenFade({&_waterColor, &waterOn, &waterOff, {BasinWater}}));
+//   SpriteCycle(*Carpet, Carpets, _tempCarpetIndex, true);              // entry 0, 1, ... 0
+//   Spin(Tyre1->transform, -5);                                         // every frame
+//
+// Some controllers run each handler inside Guarded(), which logs a fault and skips the
+// handler's remaining steps instead of leaving it to the frame's callback boundary.
 //
 // The patterns keep no state of their own: what a prop shows is read from the prop each
 // time, and the few counters live in the controllers' fields. Sounds go through the sound
@@ -17,9 +26,13 @@
 // unset field) raises MissingReference before the prop changes, as every use of a Ref does.
 #pragma once
 
+#include <exception>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/Assets.h"
 #include "platform/Ref.h"
@@ -29,6 +42,7 @@ namespace town {
 
 class Animation;
 class Animator;
+class Button;
 class Component;
 class GameObject;
 class Graphic;
@@ -45,6 +59,23 @@ constexpr int kNoSound = 0;
 void PlaySound(int number);
 // Stops the sound service's channel, whatever plays on it.
 void StopSound();
+// Plays one of the sound service's random clicks.
+void PlayClick();
+
+// Logs a caught fault of a handler as "Type.handler: message".
+void LogFault(const Component& controller, std::string_view handler, const std::exception& fault);
+// Runs `steps`; a fault is logged with the controller's type and the handler's name and the
+// remaining steps are skipped. Returns whether the steps ran to their end.
+template <class F>
+bool Guarded(const Component& controller, std::string_view handler, F&& steps) {
+    try {
+        std::forward<F>(steps)();
+        return true;
+    } catch (const std::exception& fault) {
+        LogFault(controller, handler, fault);
+        return false;
+    }
+}
 
 // One member of a pair-swap side. A scene object is shown while it is active in the
 // hierarchy and is shown or hidden by activating it; a component (an image) is shown
@@ -116,6 +147,54 @@ Routine PressAndRelease(Ref<Image> image, Sprite pressed, Sprite rest, int sound
 // 9. Effect toggle: a playing effect is stopped together with the audio source on its
 // object; otherwise both are played. Returns true when the tap started them.
 bool EffectToggle(ParticleSystem& effect);
+
+// 10. Button rest: the first button on `prop` or its descendants (active objects only) is
+// disabled, so taps on it are not delivered, and `wakeCall` of `controller` is called by name
+// `seconds` later; that call ends the rest with WakeButton. A prop without a button raises
+// MissingReference before anything changes.
+Button& PropButton(const GameObject& prop);
+void RestButton(Component& controller, const GameObject& prop, std::string_view wakeCall,
+                float seconds);
+void WakeButton(const GameObject& prop);
+
+// 11. Two-frame flicker: while `flag` holds, every 0.2 s of game time `second` shows and
+// `first` hides, then the other way round, and the flag is tested again. The first test comes
+// at once. Once the flag is found false both frames are hidden and the routine ends. The flag
+// is a field of the controller that starts the routine (routines end with their component).
+constexpr float kFlickerInterval = 0.2f;
+Routine TwoFrameFlicker(const bool& flag, Ref<Image> first, Ref<Image> second);
+
+// 12. Press-and-release, image-pair form: `sound`, the rest image hidden and the pressed one
+// shown; the controller's delayed call releases it with ReleaseImagePair. No lock: each tap
+// schedules its own release.
+void PressImagePair(Image& rest, Image& pressed, int sound = kNoSound);
+void ReleaseImagePair(Image& rest, Image& pressed);
+
+// 13. Flag-driven fade: while `*on` holds and the alpha is below 1, add 0.1 to `*alpha`, wait
+// `interval` of game time, then colour every layer white with `*alpha`; after that the same
+// downwards while `*off` holds and the alpha is above 0; then end. The alpha lives in a float
+// field of the controller and is never clamped (ten steps up from 0 end just above 1). Each
+// tap starts its own routine and none is stopped, so routines on one field add their steps.
+// The end tests read the field, or, with `testFirstLayer`, the first layer's colour (which
+// must then start equal to the field).
+struct FlagFade {
+    float* alpha = nullptr;
+    const bool* on = nullptr;
+    const bool* off = nullptr;
+    std::vector<Ref<Image>> layers;
+    float interval = 0.2f;
+    bool testFirstLayer = false;
+};
+Routine FlagDrivenFade(FlagFade fade);
+
+// 14. Sprite cycle: shows list[index] (at its native size when `nativeSize`), then moves
+// index on, back to 0 after the last entry; the first tap shows entry 0. An empty list
+// changes nothing. Returns the entry shown, or -1.
+int SpriteCycle(Image& image, const std::vector<Sprite>& list, int& index, bool nativeSize);
+
+// 15. Per-frame spin: turns the object about its own z axis by `degrees`; called once a
+// frame while the prop runs, so the speed follows the frame rate.
+void Spin(Transform& transform, float degrees);
 
 }  // namespace patterns
 }  // namespace town

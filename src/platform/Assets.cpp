@@ -1,10 +1,10 @@
 #include "platform/Assets.h"
 
-#include <fstream>
 #include <map>
 #include <memory>
 
 #include "platform/DataFile.h"
+#include "platform/Limits.h"
 
 namespace town {
 namespace {
@@ -48,7 +48,8 @@ Status ForEachEntry(const Json& j, const std::filesystem::path& file, F&& f) {
 
 Status Assets::Load(const std::filesystem::path& dataRoot) {
     auto spriteFile = dataRoot / "sprites" / "catalogue.json";
-    if (std::filesystem::exists(spriteFile)) {
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(spriteFile, ec))) {
         auto j = ReadJsonFile(spriteFile);
         if (!j) return j.error();
         Status s =
@@ -66,6 +67,12 @@ Status Assets::Load(const std::filesystem::path& dataRoot) {
                             d.pivot = {p.at("x").get<float>(), p.at("y").get<float>()};
                     }
                     d.file = dataRoot / "sprites" / e.value("file", name + ".svg");
+                    if (d.width <= 0 || d.height <= 0 || d.width > limits::kMaxPictureSide ||
+                        d.height > limits::kMaxPictureSide)
+                        return Error{spriteFile.string() + ": sprite \"" + name +
+                                     "\": " + std::to_string(d.width) + " x " +
+                                     std::to_string(d.height) + " pixels; a sprite is 1 to " +
+                                     std::to_string(limits::kMaxPictureSide) + " pixels a side"};
                 } catch (const std::exception& ex) {
                     return Error{spriteFile.string() + ": sprite \"" + name + "\": " + ex.what()};
                 }
@@ -75,7 +82,7 @@ Status Assets::Load(const std::filesystem::path& dataRoot) {
         if (!s) return s;
     }
     auto clipFile = dataRoot / "sounds" / "catalogue.json";
-    if (std::filesystem::exists(clipFile)) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(clipFile, ec))) {
         auto j = ReadJsonFile(clipFile);
         if (!j) return j.error();
         Status s =

@@ -1,11 +1,12 @@
 #include "platform/DesignData.h"
 
-#include <fstream>
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "platform/Component.h"
 #include "platform/DataFile.h"
+#include "platform/Limits.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
@@ -14,16 +15,34 @@ namespace {
 
 std::filesystem::path gDataRoot = "data";
 
-// Templates are loaded once per world and kept in its template store.
+// Templates are loaded once per world and kept in its template store. The cache is keyed by
+// the world's serial, not its address: a new world often reuses the old one's memory.
 struct TemplateCache {
-    const World* world = nullptr;
+    uint32_t world = 0;
     std::map<std::string, Ref<GameObject>> loaded;
     std::set<std::string> loading;  // to report a template that contains itself
 };
 TemplateCache& Cache(World& w) {
     static TemplateCache cache;
-    if (cache.world != &w) cache = TemplateCache{&w, {}, {}};
+    if (cache.world != w.serial()) cache = TemplateCache{w.serial(), {}, {}};
     return cache;
+}
+
+// How deep the object being built sits, counting the objects of the templates whose
+// loading led to it: building recurses once per level, so this bounds the stack.
+int gBuildDepth = 0;
+struct DepthStep {
+    DepthStep() { ++gBuildDepth; }
+    ~DepthStep() { --gBuildDepth; }
+};
+
+// The nesting of a JSON value, counted up to `cap` + 1.
+int DepthOf(const Json& j, int cap) {
+    if (!j.is_structured()) return 0;
+    if (cap <= 0) return 1;
+    int deepest = 0;
+    for (const Json& e : j) deepest = std::max(deepest, DepthOf(e, cap - 1));
+    return deepest + 1;
 }
 
 bool IsComment(const std::string& key) {
@@ -133,6 +152,10 @@ Result<GameObject*> Loader::Build(const Json& node, GameObject* parent,
         return Error{file_ + ": " + (parentPath.empty() ? where : parentPath + ": " + where) +
                      ": " + what};
     };
+    DepthStep step;
+    if (gBuildDepth > limits::kMaxNesting)
+        return at("objects nested deeper than " + std::to_string(limits::kMaxNesting) +
+                  " levels (counting those inside templates)");
     if (!node.is_object()) return at("expected an object, got " + JsonPreview(node));
     if (node.contains("name") && !node["name"].is_string()) return at("name: expected a text");
     GameObject* o = nullptr;
@@ -194,8 +217,25 @@ Result<GameObject*> Loader::Build(const Json& node, GameObject* parent,
     if (node.contains("overrides")) {
         if (!node.contains("template"))
             return Fail(path, "overrides: only a template instance has them");
-        if (!node["overrides"].is_object()) return Fail(path, "overrides: expected an object");
-        overrides_.push_back({o, &node["overrides"], path});
+        const Json& overrides = node["overrides"];
+        if (!overrides.is_object()) return Fail(path, "overrides: expected an object");
+        // Objects added below an inner object are built now, so that references anywhere in
+        // the file may name them; the other overrides are applied once fields are loaded.
+        for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+            if (!it.value().is_object() || !it.value().contains("children")) continue;
+            std::string sub = it.key() == "." ? "" : it.key();
+            Transform* t = sub.empty() ? &o->transform : o->transform.Find(sub);
+            if (!t) return Fail(path, "overrides: no object \"" + sub + "\" in the instance");
+            std::string at = sub.empty() ? path : path + "/" + sub;
+            const Json& children = it.value()["children"];
+            if (!children.is_array()) return Fail(at, "children: expected a list");
+            for (size_t i = 0; i < children.size(); ++i) {
+                auto child =
+                    Build(children[i], t->gameObject(), at, "children[" + std::to_string(i) + "]");
+                if (!child) return child.error();
+            }
+        }
+        overrides_.push_back({o, &overrides, path});
     }
     return o;
 }
@@ -204,18 +244,51 @@ Status Loader::LoadFields(Component* c, const Json& fields, const std::string& p
     const TypeInfo& type = c->GetType();
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         const std::string& key = it.key();
-        if (key == "type" || key == "enabled" || IsComment(key)) continue;
+        if (key == "type" || key == "enabled") continue;
+        // A key that names a field is loaded, also one written like a note ("_pics").
         const FieldInfo* f = type.FindField(key);
+        if (!f && IsComment(key)) continue;
         if (!f) return Fail(path, type.name + "." + key + ": unknown field");
+        if (f->usage == FieldUsage::State)
+            return Fail(path, type.name + "." + key +
+                                  ": working state of the component, design data may not set it");
+        if (DepthOf(it.value(), limits::kMaxFieldValueDepth) > limits::kMaxFieldValueDepth)
+            return Fail(path, type.name + "." + key + ": a value nested deeper than " +
+                                  std::to_string(limits::kMaxFieldValueDepth) + " levels");
         Status s = f->load(c, it.value(), *this);
         if (!s) return Fail(path, type.name + "." + key + ": " + s.error().message);
     }
     return {};
 }
 
+// Field usage a component's type declares: the components it needs beside it and the fields
+// design data must have set. "" when all is there.
+std::string MissingParts(const Component& c) {
+    const TypeInfo& type = c.GetType();
+    for (const TypeInfo* t = &type; t; t = t->base)
+        for (const TypeInfo* needed : t->requiredComponents)
+            if (!FindComponentOfType(c.gameObject(), *needed))
+                return std::string(std::string_view("AEIOU").find(needed->name[0]) ==
+                                           std::string_view::npos
+                                       ? "needs a "
+                                       : "needs an ") +
+                       needed->name + " on its object";
+    for (const FieldInfo* f : type.AllFields()) {
+        std::string m = f->missing(&c, f->usage == FieldUsage::Required);
+        if (!m.empty()) return f->name + m + (f->why.empty() ? "" : ": " + f->why);
+    }
+    return {};
+}
+
 Status Loader::Finish() {
-    for (const PendingFields& p : fields_)
+    for (const PendingFields& p : fields_) {
         if (Status s = LoadFields(p.component, *p.fields, p.path); !s) return s;
+        // A required field left out counts even where its type has no empty value.
+        for (const FieldInfo* f : p.component->GetType().AllFields())
+            if (f->usage == FieldUsage::Required && !p.fields->contains(f->name))
+                return Fail(p.path, p.component->GetType().name + ": " + f->name + " is not set" +
+                                        (f->why.empty() ? "" : ": " + f->why));
+    }
     for (const PendingOverrides& p : overrides_) {
         for (auto it = p.overrides->begin(); it != p.overrides->end(); ++it) {
             std::string sub = it.key() == "." ? "" : it.key();
@@ -255,7 +328,11 @@ Status Loader::Finish() {
     Status result;
     for (GameObject* root : roots) {
         root->VisitSubtree(true, [&](const GameObject* o) {
-            for (auto& c : o->components())
+            for (auto& c : o->components()) {
+                if (std::string m = MissingParts(*c); !m.empty()) {
+                    result = Fail(PathInFile(o), c->GetType().name + ": " + m);
+                    return false;
+                }
                 for (const TypeInfo* t = &c->GetType(); t; t = t->base)
                     for (auto& check : t->validators)
                         if (Status s = check(c.get()); !s) {
@@ -263,6 +340,7 @@ Status Loader::Finish() {
                                 Fail(PathInFile(o), c->GetType().name + ": " + s.error().message);
                             return false;
                         }
+            }
             return true;
         });
         if (!result) return result;
@@ -354,7 +432,9 @@ Result<GameObject*> DesignData::GetTemplate(World& world, const std::string& nam
     if (!IsPlainFileName(name)) return Error{"bad template name \"" + name + "\""};
     if (cache.loading.contains(name)) return Error{"the template \"" + name + "\" contains itself"};
     auto file = gDataRoot / "templates" / (name + ".json");
-    if (!std::filesystem::exists(file))
+    // The link itself counts as there: a link loop or a pipe is named by the reader below.
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec)))
         return Error{"no template \"" + name + "\" (" + file.string() + ")"};
     auto doc = ReadJsonFile(file);
     if (!doc) return doc.error();

@@ -40,7 +40,8 @@ struct RemapTable {
     EngineObject* Find(ObjectId id) const {
         if (id.IsNull()) return nullptr;
         auto it = map.find(id.index);
-        return it == map.end() ? nullptr : it->second;
+        return it == map.end() || it->second == nullptr || !ResolveObject(id) ? nullptr
+                                                                              : it->second;
     }
 };
 
@@ -55,9 +56,13 @@ struct EnumNames;
 template <class T, class = void>
 struct FieldTraits;
 
+// Missing(value, required) says what a field lacks, "" when nothing: values that can be
+// empty (references, sprites, clips, lists) are missing when required and empty; records
+// check their own required entries wherever they sit.
 template <class T>
 struct BasicTraits {
     static constexpr bool kHoldsReference = false;
+    static std::string Missing(const T&, bool) { return {}; }
     static void Copy(T& dst, const T& src, const RemapTable&) { dst = src; }
     static void Label(T&, const char*) {}
 };
@@ -146,6 +151,9 @@ struct FieldTraits<Color> : BasicTraits<Color> {
 template <>
 struct FieldTraits<Sprite> : BasicTraits<Sprite> {
     static const char* Name() { return "Sprite"; }
+    static std::string Missing(const Sprite& v, bool required) {
+        return required && !v ? " is not set" : "";
+    }
     static Status Load(Sprite& v, const Json& j, FieldContext&);
     static Json Save(const Sprite& v) { return v ? Json(v.name()) : Json(nullptr); }
 };
@@ -153,6 +161,9 @@ struct FieldTraits<Sprite> : BasicTraits<Sprite> {
 template <>
 struct FieldTraits<AudioClip> : BasicTraits<AudioClip> {
     static const char* Name() { return "AudioClip"; }
+    static std::string Missing(const AudioClip& v, bool required) {
+        return required && !v ? " is not set" : "";
+    }
     static Status Load(AudioClip& v, const Json& j, FieldContext&);
     static Json Save(const AudioClip& v) { return v ? Json(v.name()) : Json(nullptr); }
 };
@@ -183,6 +194,9 @@ struct FieldTraits<Ref<T>> {
         return {};
     }
     static Json Save(const Ref<T>& v) { return SaveObjectRef(v.Get()); }
+    static std::string Missing(const Ref<T>& v, bool required) {
+        return required && !v ? " is not set" : "";
+    }
     static void Copy(Ref<T>& dst, const Ref<T>& src, const RemapTable& map) {
         if (EngineObject* mapped = map.Find(src.id()))
             dst = static_cast<T*>(mapped);
@@ -224,34 +238,52 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : BasicTraits<E> {
 // Records: plain structs filled from a JSON object, declared with a static Describe:
 //   struct Listener {
 //       Ref<GameObject> target; std::string op;
-//       static void Describe(RecordBuilder<Listener>& r) { r.Field("target", &Listener::target)...; }
+//       static void Describe(RecordBuilder<Listener>& r) { r.Field("target", &Listener::target)...;
+//       }
 //   };
 template <class R>
 class RecordBuilder {
-public:
+  public:
     struct Entry {
         std::string name;
         std::function<Status(R&, const Json&, FieldContext&)> load;
         std::function<Json(const R&)> save;
         std::function<void(R&, const R&, const RemapTable&)> copy;
         std::function<void(R&, const char*)> label;
+        std::function<std::string(const R&, bool)> missing;
+        bool required = false;
     };
     template <class F>
     RecordBuilder& Field(const char* name, F R::*member) {
         Entry e;
         e.name = name;
-        e.load = [member](R& r, const Json& j, FieldContext& c) { return FieldTraits<F>::Load(r.*member, j, c); };
+        e.load = [member](R& r, const Json& j, FieldContext& c) {
+            return FieldTraits<F>::Load(r.*member, j, c);
+        };
         e.save = [member](const R& r) { return FieldTraits<F>::Save(r.*member); };
-        e.copy = [member](R& d, const R& s, const RemapTable& m) { FieldTraits<F>::Copy(d.*member, s.*member, m); };
+        e.copy = [member](R& d, const R& s, const RemapTable& m) {
+            FieldTraits<F>::Copy(d.*member, s.*member, m);
+        };
         e.label = [member](R& r, const char* n) { FieldTraits<F>::Label(r.*member, n); };
+        e.missing = [member](const R& r, bool required) {
+            return FieldTraits<F>::Missing(r.*member, required);
+        };
         entries.push_back(std::move(e));
+        return *this;
+    }
+    // Marks the entry declared last: every record must set it.
+    RecordBuilder& Required() {
+        entries.back().required = true;
         return *this;
     }
     std::vector<Entry> entries;
 };
 
 template <class R>
-concept DescribedRecord = requires(RecordBuilder<R>& b) { R::Describe(b); } && !std::is_base_of_v<EngineObject, R>;
+concept DescribedRecord = requires(RecordBuilder<R>& b) {
+    R::Describe(b);
+}
+&&!std::is_base_of_v<EngineObject, R>;
 
 template <DescribedRecord R>
 struct FieldTraits<R> {
@@ -291,8 +323,13 @@ struct FieldTraits<R> {
     static void Label(R& v, const char* name) {
         for (const auto& e : Entries()) e.label(v, name);
     }
+    static std::string Missing(const R& v, bool) {
+        for (const auto& e : Entries())
+            if (std::string m = e.missing(v, e.required); !m.empty()) return "." + e.name + m;
+        return {};
+    }
 
-private:
+  private:
     static const typename RecordBuilder<R>::Entry* Find(const std::string& key) {
         for (const auto& e : Entries())
             if (e.name == key) return &e;
@@ -329,6 +366,14 @@ struct FieldTraits<std::vector<T>> {
     }
     static void Label(std::vector<T>& v, const char* name) {
         for (T& e : v) FieldTraits<T>::Label(e, name);
+    }
+    // A required list is not empty and has no gaps.
+    static std::string Missing(const std::vector<T>& v, bool required) {
+        if (required && v.empty()) return " is empty";
+        for (size_t i = 0; i < v.size(); ++i)
+            if (std::string m = FieldTraits<T>::Missing(v[i], required); !m.empty())
+                return "[" + std::to_string(i) + "]" + m;
+        return {};
     }
 };
 

@@ -97,7 +97,7 @@ Result<std::vector<uint8_t>> Png::Encode(const Image32& image) {
     return bytes;
 }
 
-Result<Image32> Png::Decode(std::span<const uint8_t> bytes) {
+Status Png::CheckHeader(std::span<const uint8_t> bytes) {
     // Signature, then the IHDR chunk with width and height: check them before the decoder
     // allocates anything.
     static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -111,7 +111,11 @@ Result<Image32> Png::Decode(std::span<const uint8_t> bytes) {
         int64_t(w) * h > kMaxPixels)
         return Error{"PNG picture of " + std::to_string(w) + "x" + std::to_string(h) +
                      " pixels is empty or too large"};
+    return {};
+}
 
+Result<Image32> Png::Decode(std::span<const uint8_t> bytes) {
+    if (Status s = CheckHeader(bytes); !s) return s.error();
     if (bytes.size() > static_cast<size_t>(INT32_MAX)) return Error{"PNG data too large"};
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return Error{"cannot decode PNG: " + SdlError()};

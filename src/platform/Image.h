@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/Limits.h"
 #include "platform/Result.h"
 
 namespace town {
@@ -30,10 +31,12 @@ class Png {
   public:
     // Pictures wider, taller or larger than this are refused before decoding: their bytes
     // may come from a download.
-    static constexpr int kMaxSide = 16384;
-    static constexpr int64_t kMaxPixels = 32ll << 20;
+    static constexpr int kMaxSide = limits::kMaxPictureSide;
+    static constexpr int64_t kMaxPixels = limits::kMaxPicturePixels;
 
     static Result<std::vector<uint8_t>> Encode(const Image32& image);
+    // Checks the signature and the size in the header, before anything is decoded.
+    static Status CheckHeader(std::span<const uint8_t> bytes);
     // Only PNG is accepted; the error says what is wrong with the bytes.
     static Result<Image32> Decode(std::span<const uint8_t> bytes);
 };

@@ -31,7 +31,9 @@ Status Places::LoadRegistry(const std::filesystem::path& dataRoot) {
         PlaceInfo info{e["name"].get<std::string>(), index, {}};
         if (e["file"].is_string()) info.file = dataRoot / e["file"].get<std::string>();
         if (Find(info.name)) return Error{where + ": the name \"" + info.name + "\" is used twice"};
-        if (info.built() && !std::filesystem::exists(info.file))
+        std::error_code ec;
+        if (info.built() &&
+            !std::filesystem::exists(std::filesystem::symlink_status(info.file, ec)))
             return Error{where + ": the file " + info.file.string() + " does not exist"};
         places_.push_back(std::move(info));
         ++index;

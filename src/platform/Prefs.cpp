@@ -3,10 +3,13 @@
 #include <sqlite3.h>
 
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <set>
 #include <thread>
 #include <unordered_map>
 #include <variant>
@@ -20,6 +23,10 @@ namespace town {
 namespace {
 
 constexpr const char* kFileName = "prefs.sqlite3";
+// How long a write waits for another copy of the game that holds the store's lock.
+constexpr int kBusyMilliseconds = 2000;
+// A store whose file could not be opened tries again at a write at most this often.
+constexpr auto kReopenPause = std::chrono::seconds(5);
 
 // The type is kept in its own column as a word, so the file reads plainly in the sqlite3 shell
 // and an integer stays apart from a float of the same value.
@@ -65,6 +72,15 @@ struct Store {
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values;
     std::unique_ptr<WalCheckpointer> checkpointer;
     std::thread::id owner = std::this_thread::get_id();
+
+    // Changes that did not reach the file: keys whose value (or deletion) is only in
+    // `values`, and a DeleteAll. They are written again at the next write.
+    std::set<std::string, std::less<>> unsaved;
+    bool unsavedDeleteAll = false;
+    // A failure was logged: later failures stay quiet until saving works again.
+    bool failing = false;
+    // Without a file (it could not be opened), the next write tries again after a pause.
+    std::chrono::steady_clock::time_point lastOpenAttempt;
 
     ~Store() {
         // The checkpointer goes first: its last checkpoint leaves the log fully copied back,
@@ -179,7 +195,7 @@ OpenAttempt OpenStore(const std::filesystem::path& path) {
     if (rc != SQLITE_OK) return fail(rc, "cannot open " + path.string());
     sqlite3_extended_result_codes(db, 1);
     // Another process (a second copy of the game) may hold the lock for a moment.
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, kBusyMilliseconds);
 
     // Small pages: a one-value commit appends one page to the log, and the values are short.
     // Only a new, empty file takes the setting.
@@ -291,6 +307,24 @@ Result<std::filesystem::path> MoveAside(const std::filesystem::path& path) {
     return target;
 }
 
+// A store without its file: the values come from a read-only look at the file when that
+// works, and every write is kept as unsaved until the file can be opened.
+std::unique_ptr<Store> OpenInMemory(const std::filesystem::path& path) {
+    auto store = std::make_unique<Store>();
+    store->path = path;
+    store->failing = true;
+    store->lastOpenAttempt = std::chrono::steady_clock::now();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
+        SQLITE_OK) {
+        std::swap(store->db, db);
+        if (LoadValues(*store) != SQLITE_OK) store->values.clear();
+        std::swap(store->db, db);
+    }
+    sqlite3_close_v2(db);
+    return store;
+}
+
 Store* Current() {
     assert(gStore && "Prefs used before Prefs::Open");
     assert((!gStore || gStore->owner == std::this_thread::get_id()) &&
@@ -312,23 +346,34 @@ void LogBackgroundNotices(Store& store) {
             Log::Write(level, "Preferences store: " + text);
 }
 
-// Runs a write statement whose parameters are bound. A failure is logged, never thrown: the
-// value stays in memory for the rest of the run. The log line names the action and, when
-// there is one, the key; it is built only on failure, off the fast path.
-void Commit(Store& store, sqlite3_stmt* stmt, const char* action,
+// Logs the first failure of a run of failures; the rest of the run stays quiet. While
+// failing, a locked store is not waited for, so that play does not stall at every write.
+void NoteFailure(Store& store, const std::string& what) {
+    if (store.failing) return;
+    store.failing = true;
+    if (store.db) sqlite3_busy_timeout(store.db, 0);
+    Log::Error("Could not " + what + " in " + store.path.string() +
+               "; the game goes on and saves again at the next chance");
+}
+
+// Runs a write statement whose parameters are bound. A failure is noted, never thrown: the
+// value stays in memory for the rest of the run and the caller keeps it as unsaved. The
+// message names the action and, when there is one, the key; it is built only on failure.
+bool Commit(Store& store, sqlite3_stmt* stmt, const char* action,
             const std::string_view* key = nullptr) {
     int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    LogBackgroundNotices(store);
     if (rc == SQLITE_DONE) {
         if (store.checkpointer) store.checkpointer->NoteWrite();
         SyncSaves();
-    } else {
-        std::string what = action;
-        if (key) what += " \"" + std::string(*key) + "\"";
-        Log::Error("Could not " + what + " in " + store.path.string() + ": " +
-                   sqlite3_errmsg(store.db));
+        return true;
     }
-    LogBackgroundNotices(store);
+    std::string what = action;
+    if (key) what += " \"" + std::string(*key) + "\"";
+    NoteFailure(store, what + " (" + sqlite3_errmsg(store.db) + ")");
+    return false;
 }
 
 // Texts are bound without a copy (SQLITE_STATIC): they outlive the step that reads them.
@@ -338,17 +383,15 @@ void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
                         SQLITE_UTF8);
 }
 
-void Write(std::string_view key, Value value) {
-    Store* store = Current();
-    if (!store) return;
-    auto it = store->values.find(key);
-    if (it == store->values.end())
-        it = store->values.emplace(std::string(key), std::move(value)).first;
-    else
-        it->second = std::move(value);
+// Writes the key's value as it is in memory, or its deletion when it is gone from there.
+bool WriteKey(Store& store, std::string_view key) {
+    auto it = store.values.find(key);
+    if (it == store.values.end()) {
+        BindText(store.erase.get(), 1, key);
+        return Commit(store, store.erase.get(), "delete preference", &key);
+    }
     const Value& v = it->second;
-
-    sqlite3_stmt* stmt = store->upsert.get();
+    sqlite3_stmt* stmt = store.upsert.get();
     BindText(stmt, 1, key);
     sqlite3_bind_text(stmt, 2, TypeName(v), -1, SQLITE_STATIC);
     if (const auto* i = std::get_if<int32_t>(&v)) {
@@ -361,13 +404,85 @@ void Write(std::string_view key, Value value) {
     } else {
         BindText(stmt, 3, std::get<std::string>(v));
     }
-    Commit(*store, stmt, "save preference", &key);
+    return Commit(store, stmt, "save preference", &key);
+}
 
-    if (Trace::IsOn()) {
-        TraceJson fields = {{"key", std::string(key)}, {"type", TypeName(v)}};
-        std::visit([&](const auto& x) { fields["value"] = x; }, v);
-        Trace::Emit("prefs", fields);
+OpenAttempt OpenStore(const std::filesystem::path& path);
+
+// A store without its file tries to open it again, at most once per pause. The file's
+// values are taken in, then every change of this run is laid over them as unsaved.
+bool Reconnect(Store& store) {
+    auto now = std::chrono::steady_clock::now();
+    if (now - store.lastOpenAttempt < kReopenPause) return false;
+    store.lastOpenAttempt = now;
+    OpenAttempt attempt = OpenStore(store.path);
+    if (!attempt.store) return false;
+    Store& opened = *attempt.store;
+    if (store.unsavedDeleteAll) opened.values.clear();
+    for (const std::string& key : store.unsaved) {
+        auto mine = store.values.find(key);
+        if (mine == store.values.end())
+            opened.values.erase(key);
+        else
+            opened.values.insert_or_assign(key, mine->second);
     }
+    std::swap(store.db, opened.db);
+    std::swap(store.upsert, opened.upsert);
+    std::swap(store.erase, opened.erase);
+    std::swap(store.eraseAll, opened.eraseAll);
+    std::swap(store.checkpointer, opened.checkpointer);
+    store.values = std::move(opened.values);
+    sqlite3_busy_timeout(store.db, 0);  // still failing until everything is written
+    return true;
+}
+
+// Writes the unsaved changes, stopping at the first failure. True when none is left.
+bool SaveUnsaved(Store& store) {
+    if (!store.db && !Reconnect(store)) return false;
+    if (store.unsavedDeleteAll) {
+        if (!Commit(store, store.eraseAll.get(), "delete all preferences")) return false;
+        store.unsavedDeleteAll = false;
+    }
+    while (!store.unsaved.empty()) {
+        auto first = store.unsaved.begin();
+        if (!WriteKey(store, *first)) return false;
+        store.unsaved.erase(first);
+    }
+    if (store.failing) {
+        store.failing = false;
+        sqlite3_busy_timeout(store.db, kBusyMilliseconds);
+        Log::Info("Preferences store " + store.path.string() +
+                  ": saving works again; every waiting change is written");
+    }
+    return true;
+}
+
+// Saves one key's change; after an earlier failure, together with every waiting change.
+void Save(Store& store, std::string_view key) {
+    if (store.db && store.unsaved.empty() && !store.unsavedDeleteAll) {
+        if (!WriteKey(store, key)) store.unsaved.emplace(key);
+        return;
+    }
+    store.unsaved.emplace(key);
+    SaveUnsaved(store);
+}
+
+void Write(std::string_view key, Value value) {
+    Store* store = Current();
+    if (!store) return;
+    auto it = store->values.find(key);
+    if (it == store->values.end())
+        it = store->values.emplace(std::string(key), std::move(value)).first;
+    else
+        it->second = std::move(value);
+    std::optional<TraceJson> traced;
+    if (Trace::IsOn()) {
+        const Value& v = it->second;
+        traced = TraceJson{{"key", std::string(key)}, {"type", TypeName(v)}};
+        std::visit([&](const auto& x) { (*traced)["value"] = x; }, v);
+    }
+    Save(*store, key);  // may replace the cache (a store that opens again): `it` is done
+    if (traced) Trace::Emit("prefs", *traced);
 }
 
 }  // namespace
@@ -391,13 +506,27 @@ Status Prefs::Open(const std::filesystem::path& dataDir) {
                    "); moved it to " + moved->string() + " and started a fresh store");
         attempt = OpenStore(path);
     }
-    if (!attempt.store) return Error{attempt.error};
+    if (!attempt.store) {
+        // No file to save to (a read-only folder, a lock held by another program): play goes
+        // on with the values that can still be read, and writes try the file again later.
+        Log::Error("The preferences store " + path.string() + " cannot be opened (" +
+                   attempt.error + "); progress is kept in memory until it can be saved");
+        gStore = OpenInMemory(path);
+        return Status::Ok();
+    }
     gStore = std::move(attempt.store);
     return Status::Ok();
 }
 
 void Prefs::Close() {
     if (!gStore) return;
+    if (!gStore->unsaved.empty() || gStore->unsavedDeleteAll) {
+        gStore->lastOpenAttempt = {};  // a last chance, whenever the last try was
+        if (!SaveUnsaved(*gStore))
+            Log::Error("Preferences store " + gStore->path.string() + ": " +
+                       std::to_string(gStore->unsaved.size()) +
+                       " changes of this run could not be saved");
+    }
     std::unique_ptr<Store> store = std::move(gStore);
     store->checkpointer.reset();  // runs the last checkpoint
     LogBackgroundNotices(*store);
@@ -452,15 +581,16 @@ void Prefs::DeleteKey(std::string_view key) {
     auto it = store->values.find(key);
     if (it == store->values.end()) return;
     store->values.erase(it);
-    BindText(store->erase.get(), 1, key);
-    Commit(*store, store->erase.get(), "delete preference", &key);
+    Save(*store, key);
 }
 
 void Prefs::DeleteAll() {
     Store* store = Current();
     if (!store) return;
     store->values.clear();
-    Commit(*store, store->eraseAll.get(), "delete all preferences");
+    store->unsaved.clear();  // nothing is left to save but the deletion itself
+    store->unsavedDeleteAll = true;
+    SaveUnsaved(*store);
 }
 
 }  // namespace town

@@ -13,8 +13,11 @@
 //
 // Errors: a store file that cannot be read (not a database, damaged) is renamed to
 // prefs.sqlite3.corrupt-YYYYMMDD-HHMMSS, logged at error level, and a fresh store is
-// started; nothing is deleted. A write that fails (disk full, ...) is logged at error level
-// and the in-memory value still changes, so the rest of the run sees it.
+// started; nothing is deleted. A write that fails (disk full, a read-only file, a lock held
+// by another copy of the game) is logged once at error level and the in-memory value still
+// changes, so the rest of the run sees it; it is written again with the next write (and at
+// Close), and the log stays quiet until saving works again. A store whose file cannot be
+// opened at all keeps its values in memory and tries the file again at a later write.
 //
 // Every write emits a "prefs" trace event with `key`, `type` ("int", "float", "string") and
 // `value`. Deletes change the store but emit no event.
@@ -35,8 +38,9 @@ namespace town {
 class Prefs {
   public:
     // Opens (or creates) <dataDir>/prefs.sqlite3, creating dataDir if needed, and loads every
-    // value. An open store is closed first. Fails only when no store can be opened at all
-    // (folder not writable, file locked, ...).
+    // value. An open store is closed first. Fails only when dataDir cannot be made; a file
+    // that cannot be opened (folder not writable, file locked, ...) is logged and the store
+    // runs in memory until it can be.
     static Status Open(const std::filesystem::path& dataDir);
     // Finishes background work and closes the file. Safe to call when nothing is open.
     static void Close();

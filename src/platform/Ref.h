@@ -2,7 +2,9 @@
 // once the object is destroyed, instead of dangling.
 //
 // Every GameObject and Component has a slot in the world's object table. A slot's generation
-// goes up when its object is freed, so an id held past that point no longer resolves.
+// goes up when its object is freed, so an id held past that point no longer resolves. The id
+// also names its world by the world's serial: a world made later reuses slot numbers (and
+// often the old world's address), and an id of an ended world must not find its objects.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@ class EngineObject;
 struct ObjectId {
     uint32_t index = 0;       // slot in the object table; 0 is never used
     uint32_t generation = 0;  // must match the slot's generation to resolve
+    uint32_t world = 0;       // serial of the world that made it; must match too
 
     constexpr bool IsNull() const { return index == 0; }
     constexpr bool operator==(const ObjectId&) const = default;

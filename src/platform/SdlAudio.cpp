@@ -4,7 +4,10 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdint>
 
+#include "platform/DataFile.h"
+#include "platform/Limits.h"
 #include "platform/Log.h"
 
 namespace town {
@@ -47,10 +50,20 @@ Mix_Chunk* SdlAudio::ChunkFor(const AudioClip& clip) {
     std::string file = clip.data()->file.string();
     auto it = chunks_.find(file);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk)
-        Log::Warning("Sound " + clip.name() + ": " + file + " cannot be read (" + Mix_GetError() +
-                     "); it stays silent");
+    // Read here, as a regular file under the sound limit, then decoded from memory.
+    Mix_Chunk* chunk = nullptr;
+    auto bytes = ReadRegularFile(clip.data()->file, limits::kMaxSoundFileBytes);
+    if (!bytes) {
+        Log::Warning("Sound " + clip.name() + ": " + bytes.error().message + "; it stays silent");
+    } else {
+        SDL_RWops* rw = bytes->size() <= static_cast<size_t>(INT32_MAX)
+                            ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))
+                            : nullptr;
+        if (rw) chunk = Mix_LoadWAV_RW(rw, 1);
+        if (!chunk)
+            Log::Warning("Sound " + clip.name() + ": " + file + " cannot be read (" +
+                         Mix_GetError() + "); it stays silent");
+    }
     chunks_.emplace(file, chunk);
     return chunk;
 }

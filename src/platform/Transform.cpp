@@ -9,7 +9,10 @@
 namespace town {
 
 Transform* Transform::GetChild(int index) const {
-    assert(index >= 0 && index < GetChildCount());
+    // Checked in release builds too (the game ships with NDEBUG): no child there is null.
+    bool inRange = index >= 0 && index < GetChildCount();
+    assert(inRange);
+    if (!inRange) return nullptr;
     return children_[static_cast<size_t>(index)];
 }
 

@@ -25,9 +25,11 @@ class Transform {
     // Hierarchy.
     Transform* GetParent() const { return parent_; }
     // Moves this object under `parent` (nullptr: a root of its place) as its last child.
-    // With worldPositionStays the world position, rotation and scale are kept.
+    // With worldPositionStays the world position, rotation and scale are kept. A parent
+    // inside this object's own subtree is a programmer's mistake: asserted, and ignored.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int GetChildCount() const { return static_cast<int>(children_.size()); }
+    // Asserts the index is in range; nullptr outside it.
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return children_; }
     int GetSiblingIndex() const;

@@ -13,6 +13,12 @@
 //       void Toggle();
 //   };
 //   TOWN_REGISTER(Door)   // in door's .cpp, at namespace scope
+//
+// A field's usage tells the loader what design data owes it: Required() fields must be set
+// (a reference or asset not null, a list not empty and without gaps), State() fields are
+// working state that design data may not set (they are still dumped and copied), and
+// Requires<T>() says the component's object must carry a T. The loader refuses a breach
+// with the file, the object and the field.
 #pragma once
 
 #include <cassert>
@@ -28,9 +34,16 @@ namespace town {
 
 class Component;
 
+enum class FieldUsage { Optional, Required, State };
+
 struct FieldInfo {
     std::string name;
     std::string typeName;
+    FieldUsage usage = FieldUsage::Optional;
+    std::string why;  // added to the message when a required field is missing
+    // What is missing in the field's value ("" when nothing), e.g. " is not set", "[2] is
+    // not set"; a required field's own emptiness counts only when `required` is true.
+    std::function<std::string(const Component*, bool required)> missing;
     std::function<Status(Component*, const Json&, FieldContext&)> load;
     std::function<Json(const Component*)> save;
     std::function<void(Component*, const Component*, const RemapTable&)> copy;
@@ -49,6 +62,7 @@ struct TypeInfo {
     std::function<Component*()> create;  // empty for abstract types
     std::vector<FieldInfo> fields;
     std::vector<OpInfo> ops;
+    std::vector<const TypeInfo*> requiredComponents;  // the object must carry each of these
     // Checks run after design data fills a component; an error names what is wrong.
     std::vector<std::function<Status(const Component*)>> validators;
 
@@ -81,7 +95,7 @@ class ClassBuilder {
         f.load = [member, name](Component* c, const Json& j, FieldContext& ctx) {
             F& field = static_cast<T*>(c)->*member;
             Status s = FieldTraits<F>::Load(field, j, ctx);
-            (void)name;  // only fields that hold references use it
+            (void)name;  // used only by fields that hold references
             if constexpr (FieldTraits<F>::kHoldsReference) FieldTraits<F>::Label(field, name);
             return s;
         };
@@ -92,12 +106,36 @@ class ClassBuilder {
             FieldTraits<F>::Copy(static_cast<T*>(dst)->*member, static_cast<const T*>(src)->*member,
                                  map);
         };
+        f.missing = [member](const Component* c, bool required) {
+            return FieldTraits<F>::Missing(static_cast<const T*>(c)->*member, required);
+        };
         if constexpr (FieldTraits<F>::kHoldsReference) {
             f.label = [member, name](Component* c) {
                 FieldTraits<F>::Label(static_cast<T*>(c)->*member, name);
             };
         }
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // Marks the field declared last: design data must set it. `why` tells the designer
+    // what goes wrong without it.
+    ClassBuilder& Required(std::string why = {}) {
+        assert(!info_.fields.empty());
+        info_.fields.back().usage = FieldUsage::Required;
+        info_.fields.back().why = std::move(why);
+        return *this;
+    }
+    // Marks the field declared last as working state: dumped and copied, never loaded.
+    ClassBuilder& State() {
+        assert(!info_.fields.empty());
+        info_.fields.back().usage = FieldUsage::State;
+        return *this;
+    }
+    // The component's object must carry a C (checked when design data is loaded).
+    template <class C>
+    ClassBuilder& Requires() {
+        info_.requiredComponents.push_back(&C::StaticType());
         return *this;
     }
 

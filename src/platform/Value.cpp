@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/CharConv.h"
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 
 namespace town {

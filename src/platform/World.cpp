@@ -14,6 +14,7 @@ namespace town {
 namespace {
 
 World* gCurrent = nullptr;
+uint32_t gLastSerial = 0;  // worlds are numbered from 1 in the order they are made
 
 std::multimap<int, SystemFactory>& Factories() {
     static std::multimap<int, SystemFactory> f;
@@ -40,6 +41,7 @@ void ThrowMissing(const char* typeName, const char* field) {
 World::World() {
     assert(!gCurrent && "only one world at a time");
     gCurrent = this;
+    serial_ = ++gLastSerial;
     slots_.push_back({});  // slot 0 means "no object"
     owned_.emplace_back();
     place_.name = "";
@@ -92,7 +94,7 @@ void World::Register(EngineObject* o) {
         owned_.emplace_back();
     }
     slots_[index].object = o;
-    o->id_ = {index, slots_[index].generation};
+    o->id_ = {index, slots_[index].generation, serial_};
 }
 
 void World::Unregister(EngineObject* o) {
@@ -103,7 +105,7 @@ void World::Unregister(EngineObject* o) {
 }
 
 EngineObject* World::Resolve(ObjectId id) const {
-    if (id.index >= slots_.size()) return nullptr;
+    if (id.world != serial_ || id.index >= slots_.size()) return nullptr;
     const Slot& s = slots_[id.index];
     return s.generation == id.generation ? s.object : nullptr;
 }
@@ -148,7 +150,11 @@ GameObject* World::CreateObject(std::string_view name, GameObject* parent) {
 }
 
 void World::SetParent(GameObject* child, GameObject* parent, bool worldPositionStays) {
-    assert(!parent || !parent->transform.IsChildOf(&child->transform));
+    // A parent below the child would make a cycle: refused in release builds too, since the
+    // game ships with NDEBUG and a cycle would hang every walk of the tree.
+    bool cycle = parent && parent->transform.IsChildOf(&child->transform);
+    assert(!cycle);
+    if (cycle) return;
     Vec3 pos = child->transform.GetPosition();
     Vec3 euler = child->transform.GetEulerAngles();
     Vec3 scale = child->transform.GetLossyScale();

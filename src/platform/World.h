@@ -51,6 +51,8 @@ class World {
     // The world that game code talks to. Exactly one exists at a time.
     static World& Current();
     static bool Exists();
+    // This world's number, unique in the run: ids and caches of a world carry it.
+    uint32_t serial() const { return serial_; }
 
     // Runs one frame of `realDt` seconds of real time.
     void Step(float realDt);
@@ -180,6 +182,7 @@ class World {
     void CallEach(std::vector<Entry>& list, bool Component::*wants, void (Component::*fn)(),
                   const char* name);
 
+    uint32_t serial_ = 0;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<std::unique_ptr<GameObject>> owned_;  // by slot index; null for free slots

@@ -11,49 +11,34 @@ namespace town {
 
 TOWN_REGISTER(AchievementItem)
 
-namespace {
-
 // Every part of a row is drawn or shown by the fill; a row missing one is refused at load.
-Status CheckRow(const AchievementItem& row) {
-    struct Part {
-        const char* field;
-        bool set;
-    };
-    const Part parts[] = {{"image", bool(row.image)},
-                          {"name", bool(row.name)},
-                          {"Description", bool(row.Description)},
-                          {"rewardText", bool(row.rewardText)},
-                          {"target", bool(row.target)},
-                          {"curentProgress", bool(row.curentProgress)},
-                          {"claimedImage", bool(row.claimedImage)},
-                          {"progressSlider", bool(row.progressSlider)},
-                          {"rewardImage", bool(row.rewardImage)},
-                          {"claimBtn", bool(row.claimBtn)}};
-    for (const Part& p : parts)
-        if (!p.set) return Error{std::string(p.field) + " is not set"};
-    return {};
-}
-
-}  // namespace
-
 void AchievementItem::Describe(ClassBuilder<AchievementItem>& c) {
     c.Field("image", &AchievementItem::image)
+        .Required()
         .Field("name", &AchievementItem::name)
+        .Required()
         .Field("key", &AchievementItem::key)
         .Field("Description", &AchievementItem::Description)
+        .Required()
         .Field("rewardText", &AchievementItem::rewardText)
+        .Required()
         .Field("target", &AchievementItem::target)
+        .Required()
         .Field("curentProgress", &AchievementItem::curentProgress)
+        .Required()
         .Field("claimedImage", &AchievementItem::claimedImage)
+        .Required()
         .Field("progressSlider", &AchievementItem::progressSlider)
+        .Required()
         .Field("rewardImage", &AchievementItem::rewardImage)
+        .Required()
         .Field("claimBtn", &AchievementItem::claimBtn)
+        .Required()
         .Field("currentp", &AchievementItem::currentp)
         .Field("targetP", &AchievementItem::targetP)
         .Field("chk", &AchievementItem::chk);
     c.Op("SetProgressBar", &AchievementItem::SetProgressBar)
         .Op("ClaimBtn", &AchievementItem::ClaimBtn);
-    c.Validate(CheckRow);
 }
 
 void AchievementItem::Awake() {

@@ -16,8 +16,6 @@ TOWN_REGISTER(AchievementUpdater)
 namespace {
 
 Status CheckPopups(const AchievementUpdater& u) {
-    if (!u.achivementUnlockNotification) return Error{"achivementUnlockNotification is not set"};
-    if (!u.achivementUpdateNotification) return Error{"achivementUpdateNotification is not set"};
     const AchivementUnlockNotification& progress = *u.achivementUpdateNotification;
     if (!progress.alreadyPoints || !progress.addingPoints)
         return Error{
@@ -30,9 +28,13 @@ Status CheckPopups(const AchievementUpdater& u) {
 
 void AchievementUpdater::Describe(ClassBuilder<AchievementUpdater>& c) {
     c.Field("achivementUnlockNotification", &AchievementUpdater::achivementUnlockNotification)
+        .Required()
         .Field("achivementUpdateNotification", &AchievementUpdater::achivementUpdateNotification)
+        .Required()
         .Field("playing", &AchievementUpdater::playing)
+        .State()
         .Field("count", &AchievementUpdater::count)
+        .State()
         .Field("data", &AchievementUpdater::data);
     c.Op("StartShowNotification", &AchievementUpdater::StartShowNotification);
     c.Validate(CheckPopups);

@@ -20,77 +20,24 @@ namespace {
 namespace fs = std::filesystem;
 using testkit::Quote;
 
-struct TownRun {
-    int status = -1;
-    std::string err;
-    std::vector<Json> trace;
-
-    std::vector<Json> Of(const std::string& ev) const {
-        std::vector<Json> v;
-        for (const Json& e : trace)
-            if (e["ev"] == ev) v.push_back(e);
-        return v;
-    }
-    // The game time at which a place became active, or -1.
-    double PlaceTime(const std::string& name) const {
-        for (const Json& e : Of("place"))
-            if (e["name"] == name) return e["t"].get<double>();
-        return -1;
-    }
-    std::vector<Json> Prefs(const std::string& key) const {
-        std::vector<Json> v;
-        for (const Json& e : Of("prefs"))
-            if (e["key"] == key) v.push_back(e);
-        return v;
-    }
-    std::vector<std::string> Urls() const {
-        std::vector<std::string> v;
-        for (const Json& e : Of("url")) v.push_back(e["url"]);
-        return v;
-    }
-};
+using testkit::TownRun;
 
 class FlowRunTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("town-flow-run-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // One headless run on the test's data folder; `args` after the fixed ones.
     TownRun Town(const std::string& args, const std::string& script = "") {
-        std::string cmd = "cd " + Quote(dir_.string()) + " && " + Quote(TOWN_BINARY) +
-                          " --headless --data-dir " + Quote((dir_ / "data").string()) +
-                          " --trace trace.jsonl " + args;
-        if (!script.empty()) {
-            std::ofstream(dir_ / "script.txt") << script;
-            cmd += " --script script.txt";
-        }
-        cmd += " 2>stderr.txt";
-        TownRun r;
-        int raw = std::system(cmd.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::stringstream err;
-        err << std::ifstream(dir_ / "stderr.txt").rdbuf();
-        r.err = err.str();
-        std::ifstream in(dir_ / "trace.jsonl");
-        for (std::string line; std::getline(in, line);) r.trace.push_back(Json::parse(line));
-        return r;
+        if (script.empty()) return testkit::RunTown(dir_, "--headless " + args);
+        return testkit::PlayScript(dir_, args, script);
     }
-    // The last dump of an object, by path.
+    // The last dump of an object, by path, or its `nth` one.
     static Json Dump(const TownRun& r, const std::string& path, int nth = -1) {
-        std::vector<Json> dumps;
-        for (const Json& e : r.Of("object"))
-            if (e["path"] == path) dumps.push_back(e);
+        std::vector<Json> dumps = r.Dumps(path);
         if (dumps.empty()) return Json();
         return nth < 0 ? dumps.back() : dumps.at(static_cast<size_t>(nth));
     }
 
-    fs::path dir_;
+    testkit::TempFolder folder_{"town-flow-run"};
+    fs::path dir_ = folder_.path();
 };
 
 TEST_F(FlowRunTest, TheFirstLaunchWaitsAtTheConsentPanelAndALaterOneGoesOnAfterThreeSeconds) {
@@ -140,13 +87,22 @@ TEST_F(FlowRunTest, TheMenuBackKeyTogglesTheExitPanelAndTheLinksOpenThroughTheDe
     EXPECT_EQ(urls[2].rfind("https://", 0), 0u) << urls[2];
 }
 
-TEST_F(FlowRunTest, TheTourGoesFromTheSplashThroughTheSelectionToTheSample) {
+TEST_F(FlowRunTest, TheTourGoesFromTheSplashThroughEachBuiltPlaceToTheSample) {
     fs::path tour = fs::path(TOWN_SOURCE_DIR) / "data" / "scripts" / "tour.txt";
     for (int launch = 1; launch <= 2; ++launch) {  // a first launch and a later one
-        TownRun r = Town("--script " + Quote(tour.string()));
+        // A later launch opens the menu with an app-open advertisement, which would take
+        // the tour's taps; the tour looks at the places only.
+        TownRun r = Town("", "adfill admob appopen off\n" + testkit::ReadAll(tour));
         ASSERT_EQ(r.status, 0) << "launch " << launch << ": " << r.err;
-        for (const char* place : {"1.MainMenu", "2.Selection", "Sample"})
-            EXPECT_GE(r.PlaceTime(place), 0) << "launch " << launch << ": " << place;
+        std::vector<std::string> visited;
+        for (const Json& e : r.Of("place"))
+            if (visited.empty() || visited.back() != e["name"]) visited.push_back(e["name"]);
+        // Each place is entered from the selection and left through its home button.
+        EXPECT_EQ(visited,
+                  (std::vector<std::string>{"0.Splash", "1.MainMenu", "2.Selection", "3.HotelRoom",
+                                            "2.Selection", "5.WashRoom", "2.Selection", "6.Kitchen",
+                                            "2.Selection", "Sample"}))
+            << "launch " << launch;
         EXPECT_TRUE(fs::exists(dir_ / "out" / "tour.png"));
         fs::remove_all(dir_ / "out");
     }
@@ -168,6 +124,23 @@ TEST_F(FlowRunTest, FromTheMenuToTheHotelRoomAndHomeAgain) {
     EXPECT_EQ(visited, (std::vector<std::string>{"0.Splash", "1.MainMenu", "2.Selection",
                                                  "3.HotelRoom", "2.Selection"}));
     EXPECT_EQ(Dump(r, "AdIds/ads_Sequence")["ads_sequence"]["ads_counter"], 1);
+}
+
+TEST_F(FlowRunTest, ThePlacesNotBuiltYetShowGreyedOnTheSelectionAndTakeNoTap) {
+    TownRun r = Town("--place 2.Selection",
+                     "frames 2\ndump Canvas/Places/BeachButton\ndump Canvas/Places/KitchenButton\n"
+                     "tap BeachButton\nframes 3\ndump Loaders/BeachLoader\n"
+                     "tap KitchenButton\nframes 3\ndump Loaders/KitchenLoader\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    Json beach = Dump(r, "Canvas/Places/BeachButton");
+    Json kitchen = Dump(r, "Canvas/Places/KitchenButton");
+    EXPECT_FALSE(beach["Button"]["interactable"].get<bool>());
+    EXPECT_LT(beach["Image"]["color"][3].get<float>(), 1) << "greyed";
+    EXPECT_TRUE(kitchen["Button"]["interactable"].get<bool>());
+    EXPECT_EQ(kitchen["Image"]["color"], Json::array({1.0, 1.0, 1.0, 1.0}));
+    EXPECT_FALSE(Dump(r, "Loaders/BeachLoader")["active"].get<bool>());
+    EXPECT_TRUE(Dump(r, "Loaders/KitchenLoader")["active"].get<bool>());
+    for (const Json& e : r.Of("log")) EXPECT_NE(e["level"], "error") << e["text"];
 }
 
 }  // namespace

@@ -22,70 +22,24 @@ namespace fs = std::filesystem;
 using testkit::Quote;
 using testkit::ReadAll;
 
-struct RunResult {
-    int status = -1;
-    std::string out, err;
-    std::vector<Json> trace;
-    std::vector<std::string> traceLines;
-
-    std::vector<Json> Of(const std::string& ev) const {
-        std::vector<Json> v;
-        for (const Json& e : trace)
-            if (e["ev"] == ev) v.push_back(e);
-        return v;
-    }
-    int ErrLines() const {
-        int n = 0;
-        for (char c : err) n += c == '\n';
-        return n;
-    }
-};
+using testkit::TownRun;
 
 class TownTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("town_app_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     fs::path Write(const std::string& name, const std::string& text) {
-        fs::path p = dir / name;
-        fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << text;
-        return p;
+        return folder.Write(name, text);
     }
 
     // Runs town with `args` (already quoted where needed), a fresh data folder and a trace.
-    RunResult Run(const std::string& args, const std::string& env = "",
-                  const std::string& traceName = "trace.jsonl") {
-        fs::path trace = dir / traceName;
-        fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
-        std::string cmd = env + " " + Quote(TOWN_BINARY) + " --data-dir " +
-                          Quote((dir / "data").string()) + " --trace " + Quote(trace.string()) +
-                          " " + args + " >" + Quote(out.string()) + " 2>" + Quote(err.string());
-        RunResult r;
-        int raw = std::system(cmd.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = ReadAll(out);
-        r.err = ReadAll(err);
-        std::istringstream lines(ReadAll(trace));
-        std::string line;
-        while (std::getline(lines, line)) {
-            r.traceLines.push_back(line);
-            r.trace.push_back(Json::parse(line));
-        }
-        return r;
+    TownRun Run(const std::string& args, const std::string& env = "") {
+        return testkit::RunTown(dir, args, env);
     }
-    RunResult RunScript(const std::string& script, const std::string& extra = "") {
-        fs::path s = Write("script.txt", script);
-        return Run("--headless --place Sample --script " + Quote(s.string()) + " " + extra);
+    TownRun RunScript(const std::string& script, const std::string& extra = "") {
+        return testkit::PlayScript(dir, "--place Sample " + extra, script);
     }
 
-    fs::path dir;
+    testkit::TempFolder folder{"town-app"};
+    fs::path dir = folder.path();
 };
 
 TEST_F(TownTest, ADraggedBoxFollowsTheFingerAndLandsOnTheFloor) {
@@ -230,8 +184,8 @@ TEST_F(TownTest, TwoRunsGiveTheSameTrace) {
     auto b = RunScript(script, "--seed 7");
     ASSERT_EQ(a.status, 0) << a.err;
     ASSERT_EQ(b.status, 0) << b.err;
-    ASSERT_GT(a.traceLines.size(), 3u);
-    EXPECT_EQ(a.traceLines, b.traceLines);
+    ASSERT_GT(a.lines.size(), 3u);
+    EXPECT_EQ(a.lines, b.lines);
 }
 
 TEST_F(TownTest, HeadlessScreenshotShowsThePlace) {

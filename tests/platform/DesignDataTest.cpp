@@ -28,7 +28,8 @@ class Holder : public Component {
             .Field("sound", &Holder::sound)
             .Field("many", &Holder::many)
             .Field("crate", &Holder::crate)
-            .Field("keepAlive", &Holder::keepAlive);
+            .Field("keepAlive", &Holder::keepAlive)
+            .Field("_note", &Holder::_note);
         c.Validate([](const Holder& h) -> Status {
             if (h.count < 0) return Error{"count must not be negative"};
             return {};
@@ -36,6 +37,7 @@ class Holder : public Component {
     }
     Ref<GameObject> self, lid, crate;
     int count = 0;
+    int _note = 0;  // a field whose name reads like a note
     float ratio = 0;
     bool on = false, keepAlive = false;
     std::string label;
@@ -76,6 +78,7 @@ TEST_F(DesignDataTest, PlaceLoadsWithFieldsTransformsTemplatesAndOverrides) {
     auto* h = room->GetComponent<Holder>();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->count, 5);
+    EXPECT_EQ(h->_note, 3) << "a key naming a field is loaded, also one that starts with _";
     EXPECT_FLOAT_EQ(h->ratio, 0.5f);
     EXPECT_TRUE(h->on);
     EXPECT_EQ(h->label, "room");
@@ -85,7 +88,7 @@ TEST_F(DesignDataTest, PlaceLoadsWithFieldsTransformsTemplatesAndOverrides) {
     EXPECT_TRUE(h->sawLidOnAwake);
     EXPECT_EQ(h->lid.Get(), room->transform.Find("Shelf")->gameObject());
     EXPECT_FALSE(h->lid->activeSelf());
-    ASSERT_EQ(h->many.size(), 2u);
+    ASSERT_EQ(h->many.size(), 3u);
     EXPECT_EQ(h->many[1].Get(), GameObject::Find("Keeper"));
     ASSERT_TRUE(h->crate);
     EXPECT_TRUE(h->crate->isTemplate()) << "a template reference points at the kept template";
@@ -98,6 +101,10 @@ TEST_F(DesignDataTest, PlaceLoadsWithFieldsTransformsTemplatesAndOverrides) {
     EXPECT_EQ(ch->self.Get(), crate) << "the template's own references point into the copy";
     EXPECT_EQ(ch->lid.Get(), crate->transform.Find("Lid")->gameObject());
     EXPECT_FALSE(ch->lid->activeSelf()) << "override of a child's active flag";
+    Transform* gem = ch->lid->transform.Find("Gem");
+    ASSERT_NE(gem, nullptr) << "an override adds children to an inner object";
+    EXPECT_EQ(h->many[2].Get(), gem->gameObject()) << "and the file's references reach them";
+    EXPECT_EQ(gem->gameObject()->GetComponent<Holder>()->count, 3);
     EXPECT_EQ(ch->awakeCount, 1);
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("Box").size(), 1u) << "templates are not found";
 }
@@ -191,11 +198,125 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"bad_colour.json", "A: Holder.tint: colour parts must be within 0..1"},
         BrokenCase{"not_json.json", "not valid JSON"},
         BrokenCase{"bad_override.json", "overrides: no object \"Handle\""},
-        BrokenCase{"inner_override.json", "Crate/Lid: Holder: count must not be negative"}),
+        BrokenCase{"inner_override.json", "Crate/Lid: Holder: count must not be negative"},
+        BrokenCase{"override_child.json", "A/Crate/Lid/Gem: Holder.count: expected an integer"},
+        BrokenCase{"deep_objects.json",
+                   "L63/L64: children[0]: objects nested deeper than 64 levels"},
+        BrokenCase{"deep_json.json", "in the object L1/L2/L3"},
+        BrokenCase{"deep_value.json", "A: Holder.many: a value nested deeper than 8 levels"}),
     [](const auto& info) {
         std::string n = info.param.file;
         return n.substr(0, n.find('.'));
     });
+
+TEST(WorldsInTurn, IdsAndTemplatesOfAnEndedWorldComeBackAbsentInTheNext) {
+    DesignData::SetDataRoot(kData);
+    Ref<GameObject> stale, staleTemplate;
+    Ref<Holder> staleHolder;
+    {
+        World first;
+        stale = GameObject::Create("Old");
+        staleHolder = stale->AddComponent<Holder>();
+        auto crate = DesignData::GetTemplate(first, "Crate");
+        ASSERT_TRUE(crate);
+        staleTemplate = *crate;
+    }
+    // The next world fills the same slots in the same order, and often sits at the same
+    // address: nothing of the first one may resolve in it.
+    World second;
+    GameObject* newcomer = GameObject::Create("New");
+    newcomer->AddComponent<Holder>();
+    EXPECT_EQ(stale.Get(), nullptr);
+    EXPECT_EQ(staleHolder.Get(), nullptr);
+    EXPECT_EQ(staleTemplate.Get(), nullptr);
+    auto crate = DesignData::GetTemplate(second, "Crate");
+    ASSERT_TRUE(crate);
+    EXPECT_EQ((*crate)->id().world, second.serial());
+    EXPECT_EQ((*crate)->GetComponent<Holder>()->lid.Get(),
+              (*crate)->transform.GetChild(0)->gameObject());
+}
+
+// A kettle needs its spout, a lid picture, some cups and a level, and sits beside a holder;
+// how full it is is its own business.
+class Kettle : public Component {
+    TOWN_COMPONENT(Kettle, Component)
+  public:
+    struct Cup {
+        Ref<GameObject> saucer;
+        int size = 0;
+        static void Describe(RecordBuilder<Cup>& r) {
+            r.Field("saucer", &Cup::saucer).Required().Field("size", &Cup::size);
+        }
+    };
+    static void Describe(ClassBuilder<Kettle>& c) {
+        c.Field("spout", &Kettle::spout)
+            .Required("the water pours from it")
+            .Field("lid", &Kettle::lid)
+            .Required()
+            .Field("cups", &Kettle::cups)
+            .Required()
+            .Field("level", &Kettle::level)
+            .Required()
+            .Field("fill", &Kettle::fill)
+            .State()
+            .Requires<Holder>();
+    }
+    Ref<GameObject> spout;
+    Sprite lid;
+    std::vector<Cup> cups;
+    int level = 0;
+    int fill = 0;
+};
+TOWN_REGISTER(Kettle)
+
+TEST_F(DesignDataTest, FieldUsageIsCheckedAtLoadNamingFileObjectAndField) {
+    const Json kettle = {{"type", "Kettle"},
+                         {"spout", "Pot"},
+                         {"lid", "pic"},
+                         {"cups", {{{"saucer", "Pot"}}}},
+                         {"level", 2}};
+    auto place = [&](const std::function<void(Json&)>& change) {
+        Json pot = {{"name", "Pot"}, {"components", {{{"type", "Holder"}}, kettle}}};
+        change(pot);
+        return Json{{"objects", {pot}}};
+    };
+    auto fields = [](Json& pot) -> Json& { return pot["components"][1]; };
+    ASSERT_TRUE(DesignData::LoadPlaceFrom(world, place([](Json&) {}), "pot.json"));
+    EXPECT_EQ(GameObject::Find("Pot")->GetComponent<Kettle>()->cups.size(), 1u);
+
+    struct Case {
+        const char* why;
+        std::function<void(Json&)> change;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a required reference left out", [&](Json& p) { fields(p).erase("spout"); },
+         "pot.json: Pot: Kettle: spout is not set: the water pours from it"},
+        {"a required reference null", [&](Json& p) { fields(p)["spout"] = nullptr; },
+         "pot.json: Pot: Kettle: spout is not set: the water pours from it"},
+        {"a required sprite null", [&](Json& p) { fields(p)["lid"] = nullptr; },
+         "pot.json: Pot: Kettle: lid is not set"},
+        {"a required scalar left out", [&](Json& p) { fields(p).erase("level"); },
+         "pot.json: Pot: Kettle: level is not set"},
+        {"a required list empty", [&](Json& p) { fields(p)["cups"] = Json::array(); },
+         "pot.json: Pot: Kettle: cups is empty"},
+        {"a record's required entry",
+         [&](Json& p) {
+             fields(p)["cups"].push_back({{"size", 3}});
+         },
+         "pot.json: Pot: Kettle: cups[1].saucer is not set"},
+        {"a state field set", [&](Json& p) { fields(p)["fill"] = 5; },
+         "pot.json: Pot: Kettle.fill: working state of the component"},
+        {"a required component missing", [](Json& p) { p["components"].erase(0); },
+         "pot.json: Pot: Kettle: needs a Holder on its object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Status s = DesignData::LoadPlaceFrom(world, place(c.change), "pot.json");
+        ASSERT_FALSE(s);
+        EXPECT_NE(s.error().message.find(c.message), std::string::npos) << s.error().message;
+    }
+}
 
 }  // namespace
 }  // namespace town

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/Trace.h"
+#include "platform/services/AdFill.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Device.h"
 #include "platform/services/Files.h"
@@ -41,6 +42,15 @@ class ServicesFixture : public ::testing::Test {
     fs::path dir;
     TraceRecorder trace;
 };
+
+// The one reset (run after every test) puts back the ad fill with the other services.
+TEST(ServicesReset, PutsBackASwitchedOffAdNetworkAndAFakeDevice) {
+    AdFill::Set("admob", "banner", false);
+    Device::Set(std::make_unique<FakeDevice>());
+    Services::Reset();
+    EXPECT_TRUE(AdFill::Fills("admob", "banner"));
+    EXPECT_EQ(dynamic_cast<FakeDevice*>(&Device::Get()), nullptr);
+}
 
 // Device ----------------------------------------------------------------------------------
 

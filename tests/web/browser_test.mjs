@@ -30,10 +30,12 @@ try {
         await game.shot('02-menu');
     });
     await step('menu to selection by touch', async () => {
-        if (await game.canLocate('click:MainMenuButtons_KZ.CloseGDPRPanel'))
-            await game.tapAt('click:MainMenuButtons_KZ.CloseGDPRPanel');
+        // A first launch shows the data notice over the menu: its OK first.
+        await game.waitFor('click:MainMenuButtons_KZ.CloseGDPRPanel', 15000);
+        await game.tapAt('click:MainMenuButtons_KZ.CloseGDPRPanel');
+        await game.frames(10);
         await game.tapAt('PlayButton');
-        await game.waitFor('SelectionLoader', 12000);
+        await game.shot('03-play-tapped');
         await game.seconds(5);
         await game.tapUntilPlace('SelectionLoader', '2.Selection');
         await game.seconds(1.5);
@@ -41,7 +43,6 @@ try {
     });
     await step('selection to the hotel room by touch', async () => {
         await game.tapAt('HotelButton');
-        await game.waitFor('HotelLoader', 12000);
         await game.seconds(5);
         await game.tapUntilPlace('HotelLoader', '3.HotelRoom');
         await game.seconds(1);

@@ -8,7 +8,9 @@ import path from 'node:path';
 
 const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                  '.data': 'application/octet-stream', '.svg': 'image/svg+xml' };
-const kScreen = { w: 1280, h: 720 };  // the game's logical screen
+// What may cover the game on the way between places: an advertisement's close button, the
+// menu's data notice.
+const kClosers = ['ad:close', 'click:MainMenuButtons_KZ.CloseGDPRPanel'];
 
 export function fail(message) {
     console.error(message);
@@ -111,15 +113,27 @@ export async function startPage(buildDir, outDir, { files = {} } = {}) {
             await page.waitForFunction(() => town.ended, { timeout });
             await game.refresh();
         },
-        // A loading screen takes its tap once it is ready: tap until the place comes.
-        async tapUntilPlace(ref, name, timeout = 30000) {
+        // A loading screen takes its tap once it is ready: tap until the place comes, closing
+        // any advertisement that covers the game meanwhile.
+        async tapUntilPlace(ref, name, timeout = 90000) {
             const end = Date.now() + timeout;
             while (Date.now() < end) {
                 await game.refresh();
                 if (game._last.some((e) => e.ev === 'place' && e.name === name)) return;
-                if (await game.canLocate(ref)) await game.tapAt(ref);
+                // What covers the game meanwhile (an advertisement, a notice) is closed as a
+                // parent would close it.
+                let covered = false;
+                for (const closer of kClosers) {
+                    if (await game.canLocate(closer)) {
+                        await game.tapAt(closer);
+                        covered = true;
+                        break;
+                    }
+                }
+                if (!covered && await game.canLocate(ref)) await game.tapAt(ref);
                 await game.seconds(1);
             }
+            await game.shot('failed-' + name.replace(/[^A-Za-z0-9]/g, '_'));
             throw new Error(`the place ${name} did not come after tapping ${ref}`);
         },
         async locate(ref) {
@@ -130,11 +144,16 @@ export async function startPage(buildDir, outDir, { files = {} } = {}) {
                 const box = Module.canvas.getBoundingClientRect();
                 const scale = Math.min(box.width / 1280, box.height / 720);
                 return { x: box.left + (box.width - 1280 * scale) / 2 + a.x * scale,
-                         y: box.top + (box.height - 720 * scale) / 2 + a.y * scale };
+                         y: box.top + (box.height - 720 * scale) / 2 + a.y * scale,
+                         active: a.active !== false };
             }, ref);
             return answer;
         },
-        async canLocate(ref) { return !(await game.locate(ref)).error; },
+        // Found and active (an inactive object is not on screen to be tapped).
+        async canLocate(ref) {
+            const p = await game.locate(ref);
+            return !p.error && p.active;
+        },
         async waitFor(ref, timeout) {
             const end = Date.now() + timeout;
             while (Date.now() < end) {

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/DataFile.h"
+
 namespace town {
 namespace fs = std::filesystem;
 
@@ -64,24 +66,14 @@ Result<fs::path> Files::ChildPath(const fs::path& base, std::string_view name) {
     return base / fs::path(std::string(name));
 }
 
-Result<std::vector<uint8_t>> Files::ReadBytes(const fs::path& path) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) return FileError(path, "cannot read", "is a folder");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return FileError(path, "cannot open", std::strerror(errno));
-    // Read in chunks rather than trusting the size: files such as /proc/meminfo report 0.
-    std::vector<uint8_t> bytes;
-    char chunk[64 * 1024];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-        bytes.insert(bytes.end(), chunk, chunk + in.gcount());
-    if (in.bad()) return FileError(path, "cannot read", "read failed");
-    return bytes;
+Result<std::vector<uint8_t>> Files::ReadBytes(const fs::path& path, size_t maxBytes) {
+    auto text = ReadRegularFile(path, maxBytes);
+    if (!text) return text.error();
+    return std::vector<uint8_t>(text->begin(), text->end());
 }
 
-Result<std::string> Files::ReadText(const fs::path& path) {
-    auto bytes = ReadBytes(path);
-    if (!bytes) return bytes.error();
-    return std::string(bytes->begin(), bytes->end());
+Result<std::string> Files::ReadText(const fs::path& path, size_t maxBytes) {
+    return ReadRegularFile(path, maxBytes);
 }
 
 Status Files::WriteBytes(const fs::path& path, std::span<const uint8_t> bytes) {

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Limits.h"
 #include "platform/Result.h"
 
 namespace town {
@@ -41,8 +42,11 @@ class Files {
     static Result<std::filesystem::path> ChildPath(const std::filesystem::path& base,
                                                    std::string_view name);
 
-    static Result<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path);
-    static Result<std::string> ReadText(const std::filesystem::path& path);
+    // A regular file of at most maxBytes; see ReadRegularFile for what is refused.
+    static Result<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path,
+                                                  size_t maxBytes = limits::kMaxDataFileBytes);
+    static Result<std::string> ReadText(const std::filesystem::path& path,
+                                        size_t maxBytes = limits::kMaxDataFileBytes);
     // Writes the whole file, creating missing parent folders, replacing an old file.
     static Status WriteBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes);
     static Status WriteText(const std::filesystem::path& path, std::string_view text);

@@ -23,6 +23,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Limits.h"
+
 namespace town {
 
 class HttpRequest {
@@ -91,7 +93,7 @@ class Http {
 class CurlHttp : public Http {
   public:
     static constexpr long kMaxRedirects = 5;
-    static constexpr size_t kMaxBodyBytes = 32u << 20;
+    static constexpr size_t kMaxBodyBytes = limits::kMaxDownloadBytes;
 
     CurlHttp();
     ~CurlHttp() override;

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "platform/DataFile.h"
+#include "platform/Limits.h"
 #include "platform/Log.h"
 #include "platform/services/Files.h"
 
@@ -37,13 +39,6 @@ const char* TypeName(const nlohmann::json& v) {
     }
 }
 
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest says where.
-std::string ParseMessage(const nlohmann::json::exception& e) {
-    std::string what = e.what();
-    size_t close = what.find("] ");
-    return close == std::string::npos ? what : what.substr(close + 2);
-}
-
 }  // namespace
 
 RemoteSettings& RemoteSettings::Get() {
@@ -64,12 +59,9 @@ Status RemoteSettings::LoadFile(const fs::path& path, bool mustExist) {
 }
 
 Status RemoteSettings::LoadText(std::string_view json, std::string_view source) {
-    nlohmann::json parsed;
-    try {
-        parsed = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::exception& e) {
-        return Error{std::string(source) + ": " + ParseMessage(e)};
-    }
+    auto read = ParseJsonText<nlohmann::json>(json, std::string(source), limits::kMaxNesting);
+    if (!read) return read.error();
+    nlohmann::json& parsed = *read;
     if (!parsed.is_object())
         return Error{std::string(source) + ": expected a JSON object of settings, found " +
                      TypeName(parsed)};
@@ -80,8 +72,8 @@ Status RemoteSettings::LoadText(std::string_view json, std::string_view source) 
 }
 
 void RemoteSettings::SetValue(std::string_view key, std::string_view value) {
-    nlohmann::json parsed = nlohmann::json::parse(value, nullptr, false);
-    if (parsed.is_discarded()) parsed = std::string(value);
+    auto read = ParseJsonText<nlohmann::json>(value, "setting", limits::kMaxNesting);
+    nlohmann::json parsed = read ? std::move(*read) : nlohmann::json(std::string(value));
     values_[std::string(key)] = Entry{std::move(parsed), std::string(value)};
     if (auto it = warned_.find(key); it != warned_.end()) warned_.erase(it);
 }
@@ -154,6 +146,21 @@ std::string RemoteSettings::GetString(std::string_view key, std::string_view def
     if (v.is_number() || v.is_boolean()) return e->text.empty() ? v.dump() : e->text;
     WarnType(key, *e, "a string");
     return std::string(def);
+}
+
+std::vector<std::string> RemoteSettings::GetStringList(std::string_view key,
+                                                       const std::vector<std::string>& def) const {
+    const Entry* e = Find(key);
+    if (!e) return def;
+    const auto& v = e->value;
+    bool allStrings = v.is_array();
+    if (allStrings)
+        for (const auto& item : v) allStrings = allStrings && item.is_string();
+    if (!allStrings) {
+        WarnType(key, *e, "a list of strings");
+        return def;
+    }
+    return v.get<std::vector<std::string>>();
 }
 
 }  // namespace town

@@ -1,6 +1,8 @@
 #include "platform/services/Services.h"
 
 #include "platform/Screen.h"
+#include "platform/services/AdFill.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Device.h"
 #include "platform/services/Files.h"
@@ -15,6 +17,7 @@ void Services::Tick(double realDt) {
     Http::Get().Poll();
     Network::Get().Tick();
     Device::Get().Tick(realDt);
+    AdNetworks::Tick(realDt);
 }
 
 void Services::Reset() {
@@ -25,6 +28,8 @@ void Services::Reset() {
     Files::Set(nullptr);
     RemoteSettings::Set(nullptr);
     Analytics::Set(nullptr);
+    AdNetworks::Reset();
+    AdFill::Reset();
     Screen::SetCaptureFunction(nullptr);
 }
 

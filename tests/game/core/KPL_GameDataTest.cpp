@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "platform/DesignData.h"
 #include "platform/Prefs.h"
@@ -42,6 +43,19 @@ TEST_F(KPL_GameDataTest, FreshStoreReadsDefaults) {
     EXPECT_EQ(data().GetAchievementProgressData("king"), 0);
     EXPECT_FALSE(data().GetAchievemenIsUnlock("king"));
     EXPECT_FALSE(data().GetAchievemenClaim("isKing"));
+}
+
+TEST_F(KPL_GameDataTest, ProgressThatIsNotANumberOrInfiniteCountsAsNone) {
+    for (float bad :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+          -std::numeric_limits<float>::infinity()}) {
+        Prefs::SetFloat("king", bad);
+        EXPECT_EQ(data().GetAchievementProgressData("king"), 0.0f) << bad;
+    }
+    // Also as read back from the file, where SQLite keeps a NaN as NULL.
+    Prefs::SetFloat("frame", std::numeric_limits<float>::quiet_NaN());
+    ASSERT_TRUE(Prefs::Open(dir_));
+    EXPECT_EQ(data().GetAchievementProgressData("frame"), 0.0f);
 }
 
 TEST_F(KPL_GameDataTest, KeysTypesAndFlagForms) {

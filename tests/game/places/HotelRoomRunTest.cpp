@@ -23,79 +23,18 @@ namespace fs = std::filesystem;
 using testkit::Quote;
 using testkit::ReadAll;
 
-struct RoomRun {
-    int status = -1;
-    std::string err;
-    std::vector<std::string> lines;
-    std::vector<Json> trace;
-
-    std::vector<Json> Of(const std::string& ev) const {
-        std::vector<Json> out;
-        for (const Json& e : trace)
-            if (e["ev"] == ev) out.push_back(e);
-        return out;
-    }
-    // The sound service's plays, by clip name, in order.
-    std::vector<std::string> Sounds() const {
-        std::vector<std::string> out;
-        for (const Json& e : Of("audio"))
-            if (e["op"] == "play" && e["object"] == "SoundManager")
-                out.push_back(e["clip"].get<std::string>());
-        return out;
-    }
-    int Count(const std::string& clip) const {
-        int n = 0;
-        for (const std::string& s : Sounds()) n += s == clip;
-        return n;
-    }
-    // The object dumps of one path, in order.
-    std::vector<Json> Dumps(const std::string& path) const {
-        std::vector<Json> out;
-        for (const Json& e : Of("object"))
-            if (e["path"] == path) out.push_back(e);
-        return out;
-    }
-    std::vector<Json> Audio(const std::string& object, const std::string& op) const {
-        std::vector<Json> out;
-        for (const Json& e : Of("audio"))
-            if (e["object"] == object && e["op"] == op) out.push_back(e);
-        return out;
-    }
-};
+using RoomRun = testkit::TownRun;
 
 class HotelRoomRun : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("town_hotel_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Plays `script` in the hotel room; `env` goes before the command (TOWN_DATA=...).
+    // Plays `script` in the hotel room; `env` goes before the command (TOWN_DATA=...). Each
+    // run number has its own preferences, trace and output.
     RoomRun Play(const std::string& script, const std::string& env = "", int runNumber = 0) {
         std::string tag = std::to_string(runNumber);
-        fs::path scriptFile = dir / ("script" + tag + ".txt");
-        std::ofstream(scriptFile) << script;
-        fs::path trace = dir / ("trace" + tag + ".jsonl"), err = dir / ("err" + tag + ".txt");
-        fs::path data = dir / ("data" + tag);
-        std::string cmd = env + " " + Quote(TOWN_BINARY) + " --headless --place 3.HotelRoom" +
-                          " --seed 7 --data-dir " + Quote(data.string()) + " --trace " +
-                          Quote(trace.string()) + " --script " + Quote(scriptFile.string()) +
-                          " >/dev/null 2>" + Quote(err.string());
-        RoomRun r;
-        int raw = std::system(cmd.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.err = ReadAll(err);
-        std::istringstream in(ReadAll(trace));
-        std::string line;
-        while (std::getline(in, line)) {
-            r.lines.push_back(line);
-            r.trace.push_back(Json::parse(line));
-        }
-        return r;
+        return testkit::PlayScript(
+            dir,
+            "--place 3.HotelRoom --seed 7 --data-dir " + Quote((dir / ("data" + tag)).string()),
+            script, env, tag);
     }
 
     // A design-data folder like the game's, with one file of `folder` replaced.
@@ -134,15 +73,18 @@ class HotelRoomRun : public ::testing::Test {
         return *found;
     }
 
-    fs::path dir;
+    testkit::TempFolder folder{"town-hotel"};
+    fs::path dir = folder.path();
 };
 
 #define ASSERT_RAN(r) ASSERT_EQ((r).status, 0) << (r).err
 
 TEST_F(HotelRoomRun, TheTissueBoxGivesFiveTissuesAtItsAnchorAndThenNothing) {
     std::string script = "frames 2\n";
-    for (int i = 0; i < 7; ++i) script += "click HotelRoom.TissueClicked\n";
-    script += "dump @HotelRoom\ndump @HotelRoom.tempTissue\n";
+    // Where a tissue appears, before it drops out of the box.
+    script += "call HotelRoom HotelRoom.TissueClicked\ndump @HotelRoom.tempTissue\n";
+    for (int i = 0; i < 6; ++i) script += "click HotelRoom.TissueClicked\n";
+    script += "dump @HotelRoom\n";
     RoomRun r = Play(script);
     ASSERT_RAN(r);
     EXPECT_EQ(r.Count("TissueOut"), 5) << "taps six and seven are silent";
@@ -151,7 +93,7 @@ TEST_F(HotelRoomRun, TheTissueBoxGivesFiveTissuesAtItsAnchorAndThenNothing) {
     for (const Json& s : spawns) EXPECT_EQ(s["object"], "Room/TissuePosition/Tissue");
     Json room = r.Dumps("HotelRoom").at(0)["HotelRoom"];
     EXPECT_EQ(room["tissueCount"], 5);
-    Json tissue = r.Of("object").at(1);
+    Json tissue = r.Of("object").at(0);
     EXPECT_EQ(tissue["parent"], "Room/TissuePosition");
     EXPECT_EQ(tissue["localPosition"], Json::array({0.0, 0.0, 0.0}));
 }

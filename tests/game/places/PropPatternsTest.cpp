@@ -11,6 +11,7 @@
 #include "platform/Animation.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
+#include "platform/Button.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Trace.h"
 #include "platform/UiImage.h"
@@ -264,6 +265,152 @@ TEST_F(PropPatternsTest, EffectToggleRunsTheParticlesAndTheirSoundTogether) {
     mute->Stop();
     EXPECT_THROW(p::EffectToggle(*mute), MissingReference);
     EXPECT_FALSE(mute->isPlaying());
+}
+
+// A place controller stand-in whose delayed call ends a button's rest.
+class RestingProp : public Component {
+    TOWN_COMPONENT(RestingProp, Component)
+  public:
+    static void Describe(ClassBuilder<RestingProp>& c) { c.Op("Wake", &RestingProp::Wake); }
+    Ref<GameObject> prop;
+    void Wake() { p::WakeButton(*prop); }
+};
+TOWN_REGISTER(RestingProp)
+
+TEST_F(PropPatternsTest, ButtonRestTakesTheFirstButtonBelowThePropAndWakesItByName) {
+    GameObject* vacuum = GameObject::Create("Vacuum");
+    GameObject* handle = GameObject::Create("Handle", vacuum);
+    auto* button = handle->AddComponent<Button>();
+    auto* controller = GameObject::Create("Controller")->AddComponent<RestingProp>();
+    controller->prop = vacuum;
+    world.Step(kFrame);
+
+    p::RestButton(*controller, *vacuum, "Wake", 2);
+    EXPECT_FALSE(button->IsClickable());
+    Seconds(1.9);
+    EXPECT_FALSE(button->IsClickable());
+    Seconds(0.2);
+    EXPECT_TRUE(button->IsClickable());
+
+    // A prop without a button is a fault before anything is scheduled.
+    GameObject* bare = GameObject::Create("Bare");
+    EXPECT_THROW(p::RestButton(*controller, *bare, "Wake", 2), MissingReference);
+}
+
+TEST_F(PropPatternsTest, TwoFrameFlickerAlternatesWhileItsFlagHoldsAndHidesBothAtTheEnd) {
+    Image* first = MakeImage("First");
+    Image* second = MakeImage("Second");
+    bool running = true;
+    auto* host = GameObject::Create("Host")->AddComponent<Image>();
+    host->StartRoutine(p::TwoFrameFlicker(running, first, second));
+    EXPECT_TRUE(first->enabled() && second->enabled()) << "nothing changes before the first wait";
+    Seconds(0.25);
+    EXPECT_TRUE(!first->enabled() && second->enabled());
+    Seconds(0.2);
+    EXPECT_TRUE(first->enabled() && !second->enabled());
+    running = false;
+    Seconds(0.45);
+    EXPECT_TRUE(!first->enabled() && !second->enabled()) << "the flag is tested after each pair";
+
+    // A flag already false hides both frames at once.
+    first->SetEnabled(true);
+    second->SetEnabled(true);
+    host->StartRoutine(p::TwoFrameFlicker(running, first, second));
+    EXPECT_TRUE(!first->enabled() && !second->enabled());
+}
+
+TEST_F(PropPatternsTest, FlagDrivenFadeStepsAFieldUnclampedAndRoutinesOnOneFieldAddUp) {
+    Image* water = MakeImage("Water");
+    water->color = Color{1, 1, 1, 0};
+    float alpha = 0;
+    bool on = true, off = false;
+    auto* host = GameObject::Create("Host")->AddComponent<Image>();
+
+    host->StartRoutine(p::FlagDrivenFade({&alpha, &on, &off, {water}, 0.2f}));
+    EXPECT_FLOAT_EQ(alpha, 0.1f) << "the field steps at once";
+    EXPECT_FLOAT_EQ(water->color.a, 0) << "the image follows after the wait";
+    Seconds(2.1);
+    EXPECT_GT(alpha, 1.0f) << "ten float steps end just above 1";
+    EXPECT_FLOAT_EQ(water->color.a, alpha);
+
+    on = false;
+    off = true;
+    host->StartRoutine(p::FlagDrivenFade({&alpha, &on, &off, {water}, 0.2f}));
+    Seconds(2.3);
+    EXPECT_NEAR(alpha, -0.1f, 1e-5) << "eleven steps down";
+
+    // On for 1 s, then off: the first routine runs on into its fade-out beside the second.
+    alpha = 0;
+    on = true;
+    off = false;
+    host->StartRoutine(p::FlagDrivenFade({&alpha, &on, &off, {water}, 0.2f}));
+    Seconds(1.0);
+    on = false;
+    off = true;
+    host->StartRoutine(p::FlagDrivenFade({&alpha, &on, &off, {water}, 0.2f}));
+    float before = alpha;
+    Seconds(0.41);
+    EXPECT_NEAR(before - alpha, 0.4f, 1e-4) << "two routines, two steps each";
+}
+
+TEST_F(PropPatternsTest, FlagDrivenFadeCanTestTheFirstLayerAndColourEveryLayer) {
+    Image* water = MakeImage("Water");
+    Image* bubbles = MakeImage("Bubbles");
+    water->color = bubbles->color = Color{1, 1, 1, 0};
+    float alpha = 0;
+    bool on = true, off = false;
+    auto* host = GameObject::Create("Host")->AddComponent<Image>();
+    host->StartRoutine(p::FlagDrivenFade({&alpha, &on, &off, {water, bubbles}, 0.1f, true}));
+    Seconds(0.55);
+    EXPECT_NEAR(bubbles->color.a, 0.5f, 1e-5);
+    EXPECT_EQ(bubbles->color, water->color);
+
+    // The end test reads the image: over an image already opaque the field is not stepped.
+    Image* full = MakeImage("Full");
+    float field = 0;
+    host->StartRoutine(p::FlagDrivenFade({&field, &on, &off, {full}, 0.1f, true}));
+    EXPECT_EQ(field, 0);
+}
+
+TEST_F(PropPatternsTest, SpriteCycleShowsEachEntryInTurnAndWraps) {
+    Image* carpet = MakeImage("Carpet");
+    std::vector<Sprite> list = {Assets::FindSprite("carpet_1"), Assets::FindSprite("carpet_2"),
+                                Assets::FindSprite("carpet_3")};
+    int index = 0;
+    std::vector<std::string> shown;
+    for (int tap = 0; tap < 5; ++tap) {
+        p::SpriteCycle(*carpet, list, index, true);
+        shown.push_back(carpet->sprite.name());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"carpet_1", "carpet_2", "carpet_3", "carpet_1",
+                                               "carpet_2"}));
+    EXPECT_EQ(index, 2);
+    EXPECT_NEAR(carpet->transform()->sizeDelta.x, list[1].data()->width / Image::kPixelsPerUnit,
+                1e-5);
+
+    // Without resizing the rect stays; an empty list changes nothing.
+    carpet->transform()->sizeDelta = {1, 1};
+    p::SpriteCycle(*carpet, list, index, false);
+    EXPECT_EQ(carpet->sprite.name(), "carpet_3");
+    EXPECT_EQ(carpet->transform()->sizeDelta.x, 1);
+    EXPECT_EQ(p::SpriteCycle(*carpet, {}, index, true), -1);
+    EXPECT_EQ(carpet->sprite.name(), "carpet_3");
+}
+
+TEST_F(PropPatternsTest, AGuardedHandlerLogsItsFaultWithTypeAndNameAndSkipsTheRest) {
+    auto* host = GameObject::Create("Host")->AddComponent<Image>();
+    Ref<Image> unset;
+    bool reached = false;
+    EXPECT_FALSE(p::Guarded(*host, "DoorClicked", [&] {
+        unset->SetEnabled(true);
+        reached = true;
+    }));
+    EXPECT_FALSE(reached);
+    auto logs = trace.Of("log");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0]["level"], "error");
+    EXPECT_TRUE(logs[0]["text"].get<std::string>().starts_with("Image.DoorClicked: "));
+    EXPECT_TRUE(p::Guarded(*host, "DoorClicked", [] {}));
 }
 
 }  // namespace

@@ -22,8 +22,6 @@ using testkit::Quote;
 class AchievementsRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("town-achievements-run-" + std::to_string(getpid()));
-        fs::remove_all(dir_);
         // A data root of the game's own sprites, sounds and templates, with two places:
         // an empty splash (build index 0) and a play place holding the achievements.
         fs::path data = dir_ / "data";
@@ -40,28 +38,16 @@ class AchievementsRunTest : public ::testing::Test {
                                "components": [{"type": "Camera"}]},
                               {"template": "Achievements"}]})");
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     static void Write(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
 
     // One headless run on the shared progress folder; returns its trace.
     std::vector<Json> Run(const std::string& script) {
-        fs::path scriptFile = dir_ / "script.txt", trace = dir_ / "trace.jsonl";
-        Write(scriptFile, script);
-        std::string cmd = "TOWN_DATA=" + Quote((dir_ / "data").string()) + " " +
-                          Quote(TOWN_BINARY) + " --headless --place Play --data-dir " +
-                          Quote((dir_ / "progress").string()) + " --script " +
-                          Quote(scriptFile.string()) + " --trace " + Quote(trace.string()) + " 2>" +
-                          Quote((dir_ / "stderr.txt").string());
-        int status = std::system(cmd.c_str());
-        std::ifstream err(dir_ / "stderr.txt");
-        std::stringstream errText;
-        errText << err.rdbuf();
-        EXPECT_EQ(status, 0) << errText.str();
-        std::vector<Json> events;
-        std::ifstream in(trace);
-        for (std::string line; std::getline(in, line);) events.push_back(Json::parse(line));
-        return events;
+        testkit::TownRun r = testkit::PlayScript(
+            dir_, "--place Play --data-dir " + Quote((dir_ / "progress").string()), script,
+            "TOWN_DATA=" + Quote((dir_ / "data").string()));
+        EXPECT_EQ(r.status, 0) << r.err;
+        return r.trace;
     }
     // The last dump of an object, by path.
     static Json Dump(const std::vector<Json>& events, const std::string& path) {
@@ -72,7 +58,8 @@ class AchievementsRunTest : public ::testing::Test {
         return found;
     }
 
-    fs::path dir_;
+    testkit::TempFolder folder_{"town-achievements-run"};
+    fs::path dir_ = folder_.path();
 };
 
 const std::string kRow = "Achievements/Panel/Window/Rows/Row15";  // "BronzeFree", target 70

@@ -1,0 +1,44 @@
+"""Pieces shared by the template generators (tools/make_game_templates.py and
+tools/make_wearables.py): where things are, sprite sizes, the draggable item, and writing.
+
+Templates are laid out in pixels; sizes come from data/sprites/catalogue.json, so they
+follow the placeholder art when it is regenerated.
+"""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SPRITES = json.load(open(os.path.join(ROOT, "data", "sprites", "catalogue.json")))["sprites"]
+OUT = os.path.join(ROOT, "data", "templates")
+ANIM = os.path.join(ROOT, "data", "animations")
+
+
+def layer_note(tool):
+    """The note every template carries about its pixel layout and the tool that wrote it."""
+    return ("Laid out in pixels: instance it under a place layer scaled 0.01 (100 pixels a "
+            "world unit). Written by %s." % tool)
+
+
+def size(sprite):
+    s = SPRITES[sprite]
+    return [s["width"], s["height"]]
+
+
+def pickable(name, tag, sprite, note, extra_components=()):
+    """A draggable item: its picture, a body that does not turn and a box the size of it."""
+    w, h = size(sprite)
+    return {"//": note, "name": name, "tag": tag, "size": [w, h],
+            "components": [{"type": "Image", "sprite": sprite},
+                           {"type": "Rigidbody2D", "freezeRotation": True},
+                           {"type": "BoxCollider2D", "size": [w, h]}] + list(extra_components)}
+
+
+def write_json(path, obj):
+    with open(path, "w") as f:
+        json.dump(obj, f, indent=1)
+        f.write("\n")
+
+
+def write(name, obj):
+    """Writes data/templates/NAME.json."""
+    write_json(os.path.join(OUT, name + ".json"), obj)
