@@ -16,6 +16,8 @@ from . import rewards
 from . import generic
 from . import washroom
 from . import kitchen
+from . import dino_park
+from . import egypt
 
 # Each entry draws one group of sprites; a new place adds its module here.
 MAKERS = [
@@ -31,6 +33,8 @@ MAKERS = [
     generic.make_generic,
     washroom.make_washroom,
     kitchen.make_kitchen,
+    dino_park.make_dino_park,
+    egypt.make_egypt,
 ]
 
 LAYERING = (
