@@ -3,6 +3,7 @@
 // played.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace town {
 namespace {
 
+using placerun::At;
 using placerun::Enabled;
 using placerun::PlaceTrace;
 
@@ -164,6 +166,50 @@ TEST_F(DinoParkRun, TheSwingAndTheWaterfallToggleAndOnlyTheSwingSounds) {
     EXPECT_TRUE(Enabled(water[0], "Animation")) << "the first tap turns the water on";
     EXPECT_FALSE(Enabled(water[1], "Animation"));
     EXPECT_TRUE(r.Sounds().empty()) << "the swing sounds from its own source, the water not at all";
+}
+
+TEST_F(DinoParkRun, AParkWithMissingPartsIsRefusedWithItsFaultNamed) {
+    struct Case {
+        const char* what;
+        std::function<void(Json&)> breakIt;
+        const char* message;
+    };
+    auto controller = [](Json& park) -> Json& { return At(park, {"DinoPark"})["components"][0]; };
+    const Case cases[] = {
+        {"four eggs", [&](Json& park) { controller(park)["eggs"].erase(4); },
+         "DinoPark: DinoPark: eggs needs 5 entries, one for each egg number (has 4)"},
+        {"an egg without its button",
+         [](Json& park) {
+             At(park, {"Room", "Nest", "Egg2"})["components"].erase(1);
+         },
+         "eggs[1].egg needs a Button on its object"},
+        {"a fan without its sound",
+         [](Json& park) {
+             At(park, {"Room", "Fan", "Blades"})["components"].erase(1);
+         },
+         "fan needs a AudioSource on its object"},
+        {"a volcano without its stages",
+         [](Json& park) {
+             At(park, {"Room", "Volcano"})["components"][1]["controller"] = "DinoCarousel";
+         },
+         "valcano needs a controller with the integer parameter \"SwitchStateTo\""},
+        {"no baby dragons", [&](Json& park) { controller(park)["babyDragons"] = Json::array(); },
+         "babyDragons"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json park = placerun::PlaceData("dino_park.json");
+        c.breakIt(park);
+        std::string tag = std::to_string(++n);
+        auto data =
+            placerun::DataWith(dir.path(), "places", "dino_park.json", park, "design" + tag);
+        PlaceTrace r = testkit::PlayScript(dir.path(), "--place 8.DinoPark --seed 7", "frames 1\n",
+                                           "TOWN_DATA=" + testkit::Quote(data.string()), tag);
+        EXPECT_NE(r.status, 0);
+        EXPECT_NE(r.err.find("dino_park.json"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
 }
 
 }  // namespace
