@@ -171,14 +171,19 @@ void DinoPark::RoundSwingClicked() {
 }
 
 void DinoPark::DoorClicked(int _tempDoor) {
+    // Every call sounds, a number outside 1 to 4 too; the closed side is the test member.
     patterns::PlaySound(kDoorSound);
-    const Ref<GameObject>* doors[kDoorCount][2] = {{&dolli_1_DoorClose, &dolli_1_DoorOpen},
-                                                   {&dolli_2_DoorClose, &dolli_2_DoorOpen},
-                                                   {&dolli_3_DoorClose, &dolli_3_DoorOpen},
-                                                   {&dolli_4_DoorClose, &dolli_4_DoorOpen}};
+    struct Door {
+        const Ref<GameObject>& closed;
+        const Ref<GameObject>& open;
+    };
+    const Door doors[kDoorCount] = {{dolli_1_DoorClose, dolli_1_DoorOpen},
+                                    {dolli_2_DoorClose, dolli_2_DoorOpen},
+                                    {dolli_3_DoorClose, dolli_3_DoorOpen},
+                                    {dolli_4_DoorClose, dolli_4_DoorOpen}};
     if (_tempDoor < 1 || _tempDoor > kDoorCount) return;
-    const auto& door = doors[_tempDoor - 1];
-    patterns::PairSwap({*door[0]}, {*door[1]});
+    const Door& door = doors[_tempDoor - 1];
+    patterns::PairSwap({door.closed}, {door.open});
 }
 
 void DinoPark::EggClicked(int eggNumber) {
