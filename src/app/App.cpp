@@ -366,12 +366,15 @@ int App::Run(const AppOptions& o) {
         return 1;
     }
     Files::Set(std::make_unique<Files>(dataDir));
+    // Rasterised pictures are kept between runs.
+    Assets::SetPictureCache(Files::Get().CacheDir() / "pictures");
     if (Status s = Prefs::Open(dataDir); !s) {
         Fail(s.error().message);
         return 1;
     }
     struct Closer {
         ~Closer() {
+            Assets::SetPictureCache({});
             Prefs::Close();
             Services::Reset();
         }
