@@ -87,6 +87,25 @@ TEST_F(FlowRunTest, TheMenuBackKeyTogglesTheExitPanelAndTheLinksOpenThroughTheDe
     EXPECT_EQ(urls[2].rfind("https://", 0), 0u) << urls[2];
 }
 
+// The places the tour passes through, from the registry: the flow, then each built play
+// place entered from the selection and back to it, then the sample.
+std::vector<std::string> ToursPlaces() {
+    std::ifstream in(fs::path(TOWN_SOURCE_DIR) / "data" / "places.json");
+    Json doc = Json::parse(in);
+    std::vector<std::string> places{"0.Splash", "1.MainMenu", "2.Selection"};
+    const Json& list = doc["places"];
+    for (size_t i = 3; i < list.size(); ++i) {
+        const std::string name = list[i]["name"];
+        if (!list[i]["file"].is_string() || name == "Sample" || name == "9.Under Water" ||
+            name == "10.Water Surfing")
+            continue;
+        places.push_back(name);
+        places.push_back("2.Selection");
+    }
+    places.push_back("Sample");
+    return places;
+}
+
 TEST_F(FlowRunTest, TheTourGoesFromTheSplashThroughEachBuiltPlaceToTheSample) {
     fs::path tour = fs::path(TOWN_SOURCE_DIR) / "data" / "scripts" / "tour.txt";
     for (int launch = 1; launch <= 2; ++launch) {  // a first launch and a later one
@@ -97,12 +116,9 @@ TEST_F(FlowRunTest, TheTourGoesFromTheSplashThroughEachBuiltPlaceToTheSample) {
         std::vector<std::string> visited;
         for (const Json& e : r.Of("place"))
             if (visited.empty() || visited.back() != e["name"]) visited.push_back(e["name"]);
-        // Each place is entered from the selection and left through its home button.
-        EXPECT_EQ(visited,
-                  (std::vector<std::string>{"0.Splash", "1.MainMenu", "2.Selection", "3.HotelRoom",
-                                            "2.Selection", "5.WashRoom", "2.Selection", "6.Kitchen",
-                                            "2.Selection", "Sample"}))
-            << "launch " << launch;
+        // Each built place entered from the selection (all play places but the two behind
+        // the beach) is entered from it in build order and left through its home button.
+        EXPECT_EQ(visited, ToursPlaces()) << "launch " << launch;
         EXPECT_TRUE(fs::exists(dir_ / "out" / "tour.png"));
         fs::remove_all(dir_ / "out");
     }
