@@ -97,6 +97,18 @@ struct TownRun {
         for (const std::string& s : Sounds()) n += s == clip;
         return n;
     }
+    // How often the sound service played one of its random clicks.
+    int Clicks() const {
+        int n = 0;
+        for (const std::string& s : Sounds()) n += s.starts_with("clickSound");
+        return n;
+    }
+    // How many log lines, of any level, read exactly `text`.
+    int Logged(const std::string& text) const {
+        int n = 0;
+        for (const Json& e : Of("log")) n += e["text"] == text;
+        return n;
+    }
     // Audio events of one object and operation ("play", "stop").
     std::vector<Json> Audio(const std::string& object, const std::string& op) const {
         std::vector<Json> v;

@@ -44,7 +44,8 @@ def figure(who, pose, sitting_type, active, dress=None):
     if pose == "stand":
         children.append(image("ArmHold", "char_%s_arm_hold" % who, a["arm"], enabled=False))
     children.append(image("Eyes", "char_%s_eyes_closed" % who, a["eyes"], enabled=False))
-    children.append(image("Lips", "char_%s_lips" % who, a["lips"]))
+    # An idle face shows the closed mouth; it opens only while eating.
+    children.append(image("Lips", "char_%s_lips_closed" % who, a["lips"]))
     glasses = image("Glasses", None, a["glasses"], enabled=False)
     glasses["size"] = size("Glasses1")
     if sitting_type:
@@ -137,9 +138,6 @@ def character(name, who, sitting_type, note):
     if dress:
         tag = "Boy" if name == "Boy" else "Girl"
         comps.append(dresser(tag))
-    if dress:
-        tag = "Boy" if name == "Boy" else "Girl"
-        comps.append(dresser(tag))
     return {"//": note + " " + LAYER_NOTE, "name": name, "tag": tag, "size": [w, h],
             "components": comps, "children": children}
 
@@ -199,6 +197,11 @@ STANDING = [("EntryWomen", "mother", "The entrance figure: never takes items."),
 # so a press on a character finds the character before the area.
 GROUP_WIDTH = 960
 PANEL_HEIGHT = 480
+# The ground under the panel: its top 110 pixels up from the panel's lower edge, at the
+# bottom of the screen where a place puts the panel's lower part below it; thick, so that
+# whatever is let go low down is pushed up onto it.
+GROUND_TOP = -PANEL_HEIGHT / 2 + 110
+GROUND_HEIGHT = 200
 GROUPS = [("Baby", [("BabyBoy1", "BabyBoy", -200), ("BabyGirl1", "BabyGirl", 150)]),
           ("Adults", [("Boy1", "Boy", -200), ("Girl1", "Girl", 150)]),
           ("Parents", [("Mother", "Mother", -330), ("Father", "Father", -110),
@@ -225,7 +228,14 @@ def panel():
                            {"type": "ScrollRect", "horizontal": True, "vertical": False,
                             "content": "Content"}],
             "children": [{"name": "Content", "size": [content_w, PANEL_HEIGHT],
-                          "position": [(content_w - 1920) / 2, 0], "children": groups}]}
+                          "position": [(content_w - 1920) / 2, 0], "children": groups},
+                         # Whatever is let go over the panel lands on this ground, which
+                         # stays put while the panel scrolls.
+                         {"name": "Ground", "tag": "surface",
+                          "position": [0, GROUND_TOP - GROUND_HEIGHT / 2],
+                          "size": [1920, GROUND_HEIGHT],
+                          "components": [{"type": "BoxCollider2D",
+                                          "size": [1920, GROUND_HEIGHT]}]}]}
 
 
 def seat(name, sprite, trigger, note, offset=(0, 0)):

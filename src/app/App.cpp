@@ -28,6 +28,8 @@
 #include "platform/Screen.h"
 #include "platform/SdlAudio.h"
 #include "platform/World.h"
+#include "platform/services/AdFill.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Device.h"
 #include "platform/services/Files.h"
@@ -43,6 +45,9 @@ constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 720;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr uint64_t kHeadlessSeed = 1;  // headless runs repeat unless told otherwise
+// How long a headless run keeps a full-screen advertisement on screen: past its countdown,
+// so a rewarded video earns its reward.
+constexpr double kHeadlessAdSeconds = AdNetwork::kCountdownSeconds + 1;
 
 // One line on stderr: the program's failures are always reported this way.
 void Fail(const std::string& message) {
@@ -130,6 +135,9 @@ int Runner::Loop(ScriptRunner* script, TraceOutput* trace) {
     int status = 0;
     bool cursorShown = true;
     bool minimised = false;
+    bool adCovering = false;    // a full-screen advertisement is on screen
+    bool inBackground = false;  // minimised or covered, as the game was last told
+    bool adFingerDown = false;
     renderer_.Draw(world_);
     display_.Present();
     while (true) {
@@ -140,16 +148,24 @@ int Runner::Loop(ScriptRunner* script, TraceOutput* trace) {
         WindowEvents events;
         display_.PollEvents(events);
         if (events.quit) break;
-        if (events.paused && !minimised) {
-            minimised = true;
-            world_.SetApplicationPaused(true);
+        if (events.paused && !minimised) minimised = true;
+        if (events.resumed && minimised) minimised = false;
+        // A full-screen advertisement covers the game as another app would: the game goes
+        // to the background behind it and its sound pauses until it closes.
+        bool adShown = AdNetworks::OnScreen() != nullptr;
+        if (adShown != adCovering) {
+            adCovering = adShown;
+            Audio::SetPaused(adShown);
         }
-        if (events.resumed && minimised) {
-            minimised = false;
-            world_.SetApplicationPaused(false);
+        if ((minimised || adCovering) != inBackground) {
+            inBackground = minimised || adCovering;
+            world_.SetApplicationPaused(inBackground);
         }
 
         Input::BeginFrame();
+        bool down = false, back = false;
+        Vec2 pointer;
+        bool fingerKnown = true;
         if (script) {
             ScriptRunner::State state = script->BeginFrame();
             if (state == ScriptRunner::State::Finished) break;
@@ -158,13 +174,35 @@ int Runner::Loop(ScriptRunner* script, TraceOutput* trace) {
                 status = 1;
                 break;
             }
-            Input::SetPointer(script->pointerDown(), script->pointer());
-            if (script->backPressed()) Input::PressKey(KeyCode::Escape);
+            down = script->pointerDown();
+            pointer = script->pointer();
+            back = script->backPressed();
         } else if (!display_.headless()) {
             if (events.focusLost) Input::CancelTouches();
-            Input::SetPointer(events.pointerDown, events.pointer);
-            if (events.back) Input::PressKey(KeyCode::Escape);
+            down = events.pointerDown;
+            pointer = events.pointer;
+            back = events.back;
+        } else {
+            fingerKnown = false;
         }
+        if (AdNetwork* shown = AdNetworks::OnScreen()) {
+            // The finger is the advertisement's: a tap on the close button (once it shows)
+            // closes it, a tap anywhere else is a click on it. The game sees the finger lift.
+            if (down && !adFingerDown) {
+                Renderer::PixelRect close = Renderer::AdCloseButton(kScreenWidth, kScreenHeight);
+                if (close.Contains(pointer) && shown->screen()->CanClose())
+                    shown->Close();
+                else
+                    shown->Click();
+            }
+            adFingerDown = down;
+            down = false;
+            back = false;
+        } else {
+            adFingerDown = false;
+        }
+        if (fingerKnown) Input::SetPointer(down, pointer);
+        if (back) Input::PressKey(KeyCode::Escape);
 
         // Headless frames are exactly 1/60 s, so runs repeat; a window uses the time that
         // really passed (at most 0.1 s, so a stall does not jump the game ahead).
@@ -341,6 +379,8 @@ int App::Run(const AppOptions& o) {
     Analytics::Set(std::make_unique<FileAnalytics>());
     Network::Set(std::make_unique<SimulatedNetwork>());
     if (o.headless) Memory::Set(std::make_unique<FakeMemory>());
+    // Headless runs have nobody to press the close button of an advertisement.
+    if (o.headless) AdFill::SetAutoCloseSeconds(kHeadlessAdSeconds);
     Device::Set(std::make_unique<DesktopDevice>(!o.headless));
 
     Screen::SetSize(kScreenWidth, kScreenHeight);

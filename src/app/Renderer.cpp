@@ -19,6 +19,7 @@
 #include "platform/Text.h"
 #include "platform/UiImage.h"
 #include "platform/World.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/services/Device.h"
 
 namespace town {
@@ -313,6 +314,64 @@ void Renderer::DrawToast() {
     SDL_RenderCopyF(renderer_, tex->texture, nullptr, &dst);
 }
 
+Renderer::PixelRect Renderer::AdCloseButton(int width, int height) {
+    float side = height * 0.09f;
+    return {width - side * 1.4f, side * 0.4f, side, side};
+}
+
+void Renderer::DrawLabel(const std::string& text, int pixels, float centreX, float centreY) {
+    TextTexture* tex = TextFor(text, pixels, width_);
+    if (!tex) return;
+    SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex->texture, 255);
+    SDL_FRect dst{centreX - tex->w / 2.0f, centreY - tex->h / 2.0f, static_cast<float>(tex->w),
+                  static_cast<float>(tex->h)};
+    SDL_RenderCopyF(renderer_, tex->texture, nullptr, &dst);
+}
+
+void Renderer::DrawAds() {
+    auto scaled = [&](double px) {
+        return std::max(1, static_cast<int>(std::lround(px * height_ / 720.0)));
+    };
+    for (AdNetwork* network : {&AdNetworks::Max(), &AdNetworks::AdMob()}) {
+        const auto& banner = network->banner();
+        if (!banner || !banner->loaded || !banner->visible) continue;
+        float w = width_ * 0.57f, h = height_ * 0.125f;
+        SDL_FRect box{(width_ - w) / 2, banner->top ? 0 : height_ - h, w, h};
+        SDL_SetRenderDrawColor(renderer_, 20, 20, 20, 255);
+        SDL_RenderFillRectF(renderer_, &box);
+        DrawLabel("Ad - " + network->name() + " banner", scaled(24), box.x + w / 2, box.y + h / 2);
+    }
+    AdNetwork* shown = AdNetworks::OnScreen();
+    if (!shown) return;
+    const AdNetwork::Screen& screen = *shown->screen();
+    SDL_SetRenderDrawColor(renderer_, 24, 42, 86, 255);
+    SDL_FRect all{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    SDL_RenderFillRectF(renderer_, &all);
+    DrawLabel("Advertisement", scaled(72), width_ / 2.0f, height_ * 0.42f);
+    DrawLabel(shown->name() + "  " + AdFormatName(screen.format), scaled(32), width_ / 2.0f,
+              height_ * 0.56f);
+    PixelRect close = AdCloseButton(width_, height_);
+    SDL_FRect button{close.x, close.y, close.w, close.h};
+    if (screen.CanClose()) {
+        SDL_SetRenderDrawColor(renderer_, 240, 240, 240, 255);
+        SDL_RenderFillRectF(renderer_, &button);
+        SDL_SetRenderDrawColor(renderer_, 24, 42, 86, 255);
+        // A cross of thick strokes: lines side by side.
+        float m = close.w * 0.25f;
+        for (float d = -2; d <= 2; d += 0.5f) {
+            SDL_RenderDrawLineF(renderer_, close.x + m + d, close.y + m, close.x + close.w - m + d,
+                                close.y + close.h - m);
+            SDL_RenderDrawLineF(renderer_, close.x + close.w - m + d, close.y + m, close.x + m + d,
+                                close.y + close.h - m);
+        }
+    } else {
+        int left = static_cast<int>(std::ceil(AdNetwork::kCountdownSeconds - screen.seconds));
+        DrawLabel(std::to_string(std::max(left, 1)), scaled(40), close.x + close.w / 2,
+                  close.y + close.h / 2);
+    }
+}
+
 void Renderer::Draw(World& world) {
     for (auto& [key, text] : texts_) text.used = false;
     camera_ = Camera::main();
@@ -321,6 +380,7 @@ void Renderer::Draw(World& world) {
     SDL_RenderClear(renderer_);
     if (camera_)
         for (const DrawItem& item : DrawOrder::Collect(world)) DrawComponent(*item.component);
+    DrawAds();
     DrawToast();
     camera_ = nullptr;
     // Labels that were not drawn this frame let go of their textures.

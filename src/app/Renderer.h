@@ -1,6 +1,7 @@
 // Draws the world through the place's camera, back to front in the stacking order of
 // DrawOrder: sprites (sprite renderers and the toolkit's sprites), interface images (colour,
-// alpha, filled part), text labels, particles, and the device's toast on top of everything.
+// alpha, filled part), text labels, particles, the simulated ad networks' banners and
+// full-screen advertisement, and the device's toast on top of everything.
 //
 // Pictures are loaded from their files the first time they are drawn and kept as textures
 // at their catalogue size, so start-up loads nothing and a place pays only for what it shows.
@@ -42,6 +43,14 @@ class Renderer {
     // The font file; DejaVu Sans from the system's fonts unless TOWN_FONT names another.
     static std::filesystem::path FontFile();
 
+    // The close button of a full-screen advertisement, in screen pixels (the front-end's
+    // finger hits it there).
+    struct PixelRect {
+        float x, y, w, h;
+        bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    };
+    static PixelRect AdCloseButton(int width, int height);
+
     // Sprites whose picture could not be loaded (drawn as plain coloured boxes).
     int missingPictures() const { return missing_; }
 
@@ -76,6 +85,8 @@ class Renderer {
     void DrawText(Component& c);
     void DrawParticles(Component& c);
     void DrawToast();
+    void DrawAds();
+    void DrawLabel(const std::string& text, int pixels, float centreX, float centreY);
 
     SDL_Renderer* renderer_;
     int width_, height_;

@@ -18,6 +18,7 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 #include "platform/services/AdFill.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/services/Network.h"
 #include "platform/services/RemoteSettings.h"
 
@@ -169,9 +170,24 @@ Result<ScriptCommand> ParseLine(const std::vector<std::string>& w, const std::st
         if (n != 1 || !ParseInt(w[1], c.count)) return usage("ping MS");
     } else if (verb == "adfill") {
         c.kind = Kind::AdFill;
-        if (n != 3 || !ParseOnOff(w[3], c.on)) return usage("adfill NETWORK FORMAT on|off");
+        const char* form = "adfill NETWORK FORMAT on|off [late SECONDS] [thread]";
+        if (n < 3 || !ParseOnOff(w[3], c.on)) return usage(form);
         c.text = w[1];
         c.text2 = w[2];
+        c.seconds = AdFillMode::kDefaultDelaySeconds;
+        for (size_t i = 4; i <= n; ++i) {
+            if (w[i] == "thread") {
+                c.thread = true;
+            } else if (w[i] == "late" && i + 1 <= n && ParseNumber(w[i + 1], c.seconds) &&
+                       c.seconds >= 0) {
+                ++i;
+            } else {
+                return usage(form);
+            }
+        }
+    } else if (verb == "adclose") {
+        c.kind = Kind::AdClose;
+        if (n != 0) return usage("adclose");
     } else {
         return Error{"unknown command \"" + verb + "\""};
     }
@@ -391,9 +407,20 @@ Status ScriptRunner::Run(const ScriptCommand& c) {
             net->SetPingTime(c.count);
             return {};
         }
-        case Kind::AdFill:
-            AdFill::Set(c.text, c.text2, c.on);
+        case Kind::AdFill: {
+            AdFillMode mode;
+            mode.fills = c.on;
+            mode.delaySeconds = c.seconds;
+            mode.fromThread = c.thread;
+            AdFill::Set(c.text, c.text2, mode);
             return {};
+        }
+        case Kind::AdClose: {
+            AdNetwork* shown = AdNetworks::OnScreen();
+            if (!shown) return Error{"adclose: no advertisement on screen"};
+            shown->Close();
+            return {};
+        }
     }
     return {};
 }

@@ -14,7 +14,13 @@
 //   screenshot FILE        write a PNG of the current frame
 //   setting KEY VALUE      set a remote setting
 //   network on|off         device reachability;  ping MS  round-trip time of the next pings
-//   adfill NETWORK FORMAT on|off   whether a simulated ad network fills that format
+//   adfill NETWORK FORMAT on|off [late S] [thread]
+//                          whether a simulated ad network ("applovin", "admob") fills that
+//                          format ("banner", "interstitial", "rewarded", "appopen", "init"
+//                          or "*"), answering S seconds late (default 0.5) and, with
+//                          `thread`, from the network's own thread
+//   adclose                close the advertisement on screen, as its close button would
+//                          (before its countdown has run, a rewarded video earns nothing)
 //
 // X Y are world coordinates; OBJ is an object reference (see ObjectRef.h). The whole file is
 // parsed before it runs, so a misspelt command fails at once; a command that cannot be done
@@ -65,14 +71,16 @@ struct ScriptCommand {
         Setting,
         Network,
         Ping,
-        AdFill
+        AdFill,
+        AdClose
     };
     int line = 0;
     Kind kind = Kind::Frames;
     ScriptTarget target, target2;  // tap/press/move/dump/call; drag's second
-    double seconds = 0;            // wait, drag
+    double seconds = 0;            // wait, drag, adfill's lateness
     int count = 0;                 // frames, ping
     bool on = false;               // network, adfill
+    bool thread = false;           // adfill
     bool hasArg = false;           // click, call
     std::string type, op, arg;     // click, call
     std::string text, text2;       // load, screenshot, setting key/value, adfill network/format

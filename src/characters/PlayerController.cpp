@@ -251,10 +251,13 @@ void PlayerController::PutOnGlasses(GameObject* glasses) {
 void PlayerController::GlassesActivate(std::string GlassesName) {
     int k = GlassesNumber(GlassesName);
     if (k == 0) {
+        // An unlisted pair has no picture here: show nothing rather than an empty frame.
         Log::Info("Glasses Not Matched");
+        return;
     } else if (k > static_cast<int>(Glasses.size())) {
         Log::Error("PlayerController on " + gameObject()->GetPath() + ": Glasses has no entry " +
                    std::to_string(k - 1));
+        return;
     } else {
         GlassesSit->sprite = Glasses[k - 1];
         GlassesStand->sprite = Glasses[k - 1];

@@ -221,7 +221,9 @@ void PlayerEatingController::PutOn(GameObject* o, const std::vector<Ref<GameObje
 void PlayerEatingController::GlassesActivate(std::string GlassesName) {
     int index = GlassesIndex(GlassesName);
     if (index < 0) {
+        // An unlisted pair has no picture here: show nothing rather than an empty frame.
         Log::Info("Glasses Not Matched");
+        return;
     } else if (index >= static_cast<int>(Glasses.size())) {
         throw std::runtime_error("PlayerEatingController on " + gameObject()->GetPath() +
                                  ": Glasses has no entry " + std::to_string(index));
@@ -240,7 +242,9 @@ void PlayerEatingController::GlassesActivate(std::string GlassesName) {
 void PlayerEatingController::HatsActivate(std::string hatName) {
     int index = HatIndex(hatName);
     if (index < 0) {
+        // An unlisted pair has no picture here: show nothing rather than an empty frame.
         Log::Info("Hat Not Matched");
+        return;
     } else if (index >= static_cast<int>(hats.size())) {
         throw std::runtime_error("PlayerEatingController on " + gameObject()->GetPath() +
                                  ": hats has no entry " + std::to_string(index));

@@ -207,35 +207,47 @@ void PlayerSittingController::SitDown(Collider2D* seatCollider) {
 
     Transform& t = self->transform;
     t.SetPosition(seat->transform.GetPosition());
-    auto seatUnder = [&](Transform* parent, Vec3 local) {
-        t.SetParent(parent, true);
-        t.SetLocalPosition(local);
-    };
-    if (seatName == "SeatCoverOff") {
-        seatUnder(&seat->transform, {0, 0, 0});
-    } else if (seatName == "TubCollider_DayCare") {
-        if (GameObject* mask = GameObject::Find("TubPlayerPosition-Mask"))
-            seatUnder(&mask->transform, {0, -108, 0});
-        else
-            Log::Error("the tub seat needs an object named \"TubPlayerPosition-Mask\"");
-    } else if (seatName == "Chair1_Egypt" || seatName == "Chair2_Egypt" ||
-               seatName == "Chair5_Hotel" || seatName == "Chair6_Hotel") {
-        t.SetParent(&seat->transform, true);
-    } else if (seatName == "Chair_Eating_Beach") {
-        seatUnder(&seat->transform, {0, -108, 0});
-    } else if (seatName == "Plane") {
-        if (seat->transform.GetChildCount() > 0)
-            seatUnder(seat->transform.GetChild(0), {0, -40, 0});
-        else
-            Log::Error("the seat \"Plane\" needs a child to carry the character");
-    } else if (seatName == "Swing1" || seatName == "Swing2") {
-        seatUnder(&seat->transform, {0, -285, 0});
-        t.SetLocalScale({1, 1, 1});
-    } else if (seatName == "CsaLeft" || seatName == "CsaRight") {
-        seatUnder(&seat->transform, {0, 0, 0});
-        t.SetLocalEulerAngles({0, 0, 0});
+    SeatPlace place = PlaceOn(seat);
+    if (place.parent) {
+        t.SetParent(place.parent, true);
+        if (place.local) t.SetLocalPosition(*place.local);
     }
+    if (place.unitScale) t.SetLocalScale({1, 1, 1});
+    if (place.upright) t.SetLocalEulerAngles({0, 0, 0});
     Trace::Emit("character", {{"op", "sit"}, {"object", self->GetPath()}, {"seat", seatName}});
+}
+
+PlayerSittingController::SeatPlace PlayerSittingController::PlaceOn(const GameObject* seat,
+                                                                    const Finder& find) {
+    const std::string& seatName = seat->name;
+    Transform* seatT = const_cast<Transform*>(&seat->transform);
+    if (seatName == "SeatCoverOff") return {seatT, Vec3{0, 0, 0}};
+    if (seatName == "TubCollider_DayCare") {
+        if (GameObject* mask =
+                find ? find("TubPlayerPosition-Mask") : GameObject::Find("TubPlayerPosition-Mask"))
+            return {&mask->transform, Vec3{0, -108, 0}};
+        Log::Error("the tub seat needs an object named \"TubPlayerPosition-Mask\"");
+        return {};
+    }
+    if (seatName == "Chair1_Egypt" || seatName == "Chair2_Egypt" || seatName == "Chair5_Hotel" ||
+        seatName == "Chair6_Hotel")
+        return {seatT, std::nullopt};
+    if (seatName == "Chair_Eating_Beach") return {seatT, Vec3{0, -108, 0}};
+    if (seatName == "Plane") {
+        if (seat->transform.GetChildCount() > 0)
+            return {seat->transform.GetChild(0), Vec3{0, -40, 0}};
+        Log::Error("the seat \"Plane\" needs a child to carry the character");
+        return {};
+    }
+    if (seatName == "Swing1" || seatName == "Swing2") return {seatT, Vec3{0, -285, 0}, true};
+    if (seatName == "CsaLeft" || seatName == "CsaRight") return {seatT, Vec3{0, 0, 0}, false, true};
+    return {};
+}
+
+Vec3 PlayerSittingController::SeatedPosition(const GameObject* seat, const Finder& find) {
+    SeatPlace place = PlaceOn(seat, find);
+    if (place.parent && place.local) return place.parent->TransformPoint(*place.local);
+    return seat->transform.GetPosition();
 }
 
 void PlayerSittingController::OnCollisionEnter2D(Collider2D* other) {

@@ -14,12 +14,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "characters/CharacterFigure.h"
 #include "platform/Assets.h"
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/TypeRegistry.h"
 
@@ -71,6 +74,22 @@ class PlayerSittingController : public Component {
     void OnTriggerEnter2D(Collider2D* other) override;
     void OnTriggerStay2D(Collider2D* other) override;
     void OnCollisionEnter2D(Collider2D* other) override;
+
+    // Where a character sits on `seat`, by the seat's name: the object it goes under (none:
+    // it stays in its layer), its local position there (none: it keeps the seat's world
+    // position), and whether its scale becomes 1 or its rotation upright.
+    struct SeatPlace {
+        Transform* parent = nullptr;
+        std::optional<Vec3> local;
+        bool unitScale = false;
+        bool upright = false;
+    };
+    // `find` looks objects up by name (GameObject::Find when empty), so a place being loaded
+    // can be asked before it is the active one.
+    using Finder = std::function<GameObject*(std::string_view name)>;
+    static SeatPlace PlaceOn(const GameObject* seat, const Finder& find = {});
+    // The world position of a character seated on `seat`.
+    static Vec3 SeatedPosition(const GameObject* seat, const Finder& find = {});
 
     // Goes into the row of the panel area `panel`, taken over from the finger.
     void ReturnToPanel(Collider2D* panel);

@@ -1,6 +1,7 @@
 #include "dragging/DragAndDropTarvo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "characters/CharacterFigure.h"
@@ -13,6 +14,7 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Collider2D.h"
+#include "platform/DrawOrder.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Physics2D.h"
@@ -67,12 +69,112 @@ Status CheckTubMask(const DragAndDropTarvo& d) {
     return {};
 }
 
+// A box in some object's space: centre and half size.
+struct Box {
+    Vec2 centre, half;
+};
+
+// The box around a character's own colliders and those of its two figures, in the
+// character's local units; false when it has none.
+bool CharacterExtent(const GameObject* character, Box& out) {
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool any = false;
+    auto add = [&](const BoxCollider2D* box, Vec3 at, Vec3 scale) {
+        Vec2 c{at.x + box->offset.x * scale.x, at.y + box->offset.y * scale.y};
+        Vec2 h{0.5f * box->size.x * std::fabs(scale.x), 0.5f * box->size.y * std::fabs(scale.y)};
+        minX = any ? std::min(minX, c.x - h.x) : c.x - h.x;
+        minY = any ? std::min(minY, c.y - h.y) : c.y - h.y;
+        maxX = any ? std::max(maxX, c.x + h.x) : c.x + h.x;
+        maxY = any ? std::max(maxY, c.y + h.y) : c.y + h.y;
+        any = true;
+    };
+    if (auto* box = character->GetComponent<BoxCollider2D>()) add(box, {0, 0, 0}, {1, 1, 1});
+    for (int i = 0; i < 2 && i < character->transform.GetChildCount(); ++i) {
+        const Transform* figure = character->transform.GetChild(i);
+        if (auto* box = figure->gameObject()->GetComponent<BoxCollider2D>())
+            add(box, figure->GetLocalPosition(), figure->GetLocalScale());
+    }
+    out = {{(minX + maxX) / 2, (minY + maxY) / 2}, {(maxX - minX) / 2, (maxY - minY) / 2}};
+    return any;
+}
+
+// The world x and y ranges that a panel area may cover: a panel that scrolls sideways
+// brings its areas anywhere across its window.
+Bounds2D PanelAreaReach(const BoxCollider2D& area) {
+    Bounds2D b = area.GetBounds();
+    for (const Transform* t = area.transform()->GetParent(); t; t = t->GetParent()) {
+        auto* scroll = t->gameObject()->GetComponent<ScrollRect>();
+        if (!scroll || !scroll->horizontal) continue;
+        Rect window = WorldRect(*t);
+        b.min.x = std::min(b.min.x, window.x);
+        b.max.x = std::max(b.max.x, window.x + window.width);
+    }
+    return b;
+}
+
+// No seated character, nor one standing up from its seat, may reach into a panel area:
+// there a lift off the seat would count as a carry into the panel.
+Status CheckSeatsClearOfPanel(const DragAndDropTarvo& d) {
+    const GameObject* self = d.gameObject();
+    const GameObject* layer = d.ItemParent.Get();
+    if (self->isTemplate() || !self->scene() || !layer) return {};
+    std::vector<const GameObject*> seats, characters;
+    std::vector<const BoxCollider2D*> areas;
+    for (GameObject* root : self->scene()->roots)
+        root->VisitSubtree(true, [&](const GameObject* o) {
+            if (o->isTemplate()) return true;
+            if (o->CompareTag("Chair") && o->GetComponent<BoxCollider2D>()) seats.push_back(o);
+            if (o->CompareTag("CharacterPanel"))
+                if (auto* box = o->GetComponent<BoxCollider2D>()) areas.push_back(box);
+            if (o->GetComponent<PlayerSittingController>() || o->GetComponent<PlayerController>())
+                characters.push_back(o);
+            return true;
+        });
+    auto find = [&](std::string_view name) -> GameObject* {
+        GameObject* found = nullptr;
+        for (GameObject* root : self->scene()->roots)
+            root->VisitSubtree(true, [&](const GameObject* o) {
+                if (o->name == name && !found) found = const_cast<GameObject*>(o);
+                return !found;
+            });
+        return found;
+    };
+    Vec3 layerScale = layer->transform.GetLossyScale();
+    for (const GameObject* character : characters) {
+        Box local;
+        if (!CharacterExtent(character, local)) continue;
+        bool standingType = !character->GetComponent<PlayerSittingController>();
+        // A carried character keeps its own scale in the layer only when it is of the
+        // standing type; the other kind is set to scale 1 there.
+        Vec3 own = standingType ? character->transform.GetLocalScale() : Vec3{1, 1, 1};
+        Vec2 k{std::fabs(layerScale.x * own.x), std::fabs(layerScale.y * own.y)};
+        for (const GameObject* seat : seats) {
+            Vec3 at = standingType ? seat->transform.GetPosition() +
+                                         Vec3{0, PlayerController::kSeatHeight, 0}
+                                   : PlayerSittingController::SeatedPosition(seat, find);
+            Vec2 c{at.x + local.centre.x * k.x, at.y + local.centre.y * k.y};
+            Vec2 h{local.half.x * k.x, local.half.y * k.y};
+            for (const BoxCollider2D* area : areas) {
+                Bounds2D b = PanelAreaReach(*area);
+                if (c.x - h.x < b.max.x && b.min.x < c.x + h.x && c.y - h.y < b.max.y &&
+                    b.min.y < c.y + h.y)
+                    return Error{"the seat \"" + seat->GetPath() + "\" puts the character \"" +
+                                 character->name + "\" over the panel area \"" +
+                                 area->gameObject()->GetPath() +
+                                 "\": move the seat up or the panel down"};
+            }
+        }
+    }
+    return {};
+}
+
 Status CheckController(const DragAndDropTarvo& d) {
     if (!d.ItemParent) return Error{"ItemParent is not set: picked objects are lifted under it"};
     if (!d.bucketSound) return Error{"bucketSound is not set: the bucket's drop plays it"};
     if (!d.CurrentScroll)
         return Error{"CurrentScroll is not set: its scrolling stops while something is carried"};
-    return CheckTubMask(d);
+    if (Status s = CheckTubMask(d); !s) return s;
+    return CheckSeatsClearOfPanel(d);
 }
 
 }  // namespace
@@ -165,7 +267,7 @@ void DragAndDropTarvo::Drag(GameObject* o, Vec2 p) {
     if (ScrollRect* scroll = CurrentScroll.Get()) scroll->horizontal = false;
     Transform* t = &o->transform;
     SetLocalZ(t, 0);
-    Vec2 to = KeepOnScreen(p + touchOffset);
+    Vec2 to = KeepOnScreen(o, p + touchOffset);
     t->SetPosition({to.x, to.y, 0});
     if (auto* body = o->GetComponent<Rigidbody2D>()) {
         // Gravity is on for the fall after the drop, but the hand holds the object: it
@@ -197,30 +299,49 @@ void DragAndDropTarvo::Drag(GameObject* o, Vec2 p) {
     NoteWherePanelIs(o);
 }
 
-Vec2 DragAndDropTarvo::KeepOnScreen(Vec2 at) const {
+bool DragAndDropTarvo::ColliderExtent(const GameObject* o, Bounds2D& out) {
+    bool any = false;
+    for (BoxCollider2D* box : o->GetComponentsInChildren<BoxCollider2D>()) {
+        if (!box->enabled()) continue;
+        Bounds2D b = box->GetBounds();
+        if (any) {
+            b.min = {std::min(b.min.x, out.min.x), std::min(b.min.y, out.min.y)};
+            b.max = {std::max(b.max.x, out.max.x), std::max(b.max.y, out.max.y)};
+        }
+        out = b;
+        any = true;
+    }
+    return any;
+}
+
+Vec2 DragAndDropTarvo::KeepOnScreen(const GameObject* o, Vec2 at) const {
     Camera* cam = mainCamera.Get();
     if (!cam) return at;
     Vec2 low = cam->ScreenToWorldPoint(Vec2{0, static_cast<float>(Screen::height())});
     Vec2 high = cam->ScreenToWorldPoint(Vec2{static_cast<float>(Screen::width()), 0});
     if (low.x > high.x) std::swap(low.x, high.x);
     if (low.y > high.y) std::swap(low.y, high.y);
+    // The whole of the object stays in view where it fits: its colliders' box, taken
+    // relative to its origin.
+    Bounds2D extent;
+    if (ColliderExtent(o, extent)) {
+        Vec2 origin = o->transform.GetPosition().xy();
+        Vec2 below = origin - extent.min, above = extent.max - origin;
+        if (below.x + above.x <= high.x - low.x) {
+            low.x += below.x;
+            high.x -= above.x;
+        }
+        if (below.y + above.y <= high.y - low.y) {
+            low.y += below.y;
+            high.y -= above.y;
+        }
+    }
     return {std::clamp(at.x, low.x, high.x), std::clamp(at.y, low.y, high.y)};
 }
 
 Collider2D* DragAndDropTarvo::PanelAreaUnder(const GameObject* o) {
-    bool any = false;
     Bounds2D extent;
-    for (BoxCollider2D* box : o->GetComponentsInChildren<BoxCollider2D>()) {
-        if (!box->enabled()) continue;
-        Bounds2D b = box->GetBounds();
-        if (any) {
-            b.min = {std::min(b.min.x, extent.min.x), std::min(b.min.y, extent.min.y)};
-            b.max = {std::max(b.max.x, extent.max.x), std::max(b.max.y, extent.max.y)};
-        }
-        extent = b;
-        any = true;
-    }
-    if (!any) return nullptr;
+    if (!ColliderExtent(o, extent)) return nullptr;
     for (GameObject* area : GameObject::FindGameObjectsWithTag("CharacterPanel")) {
         auto* box = area->GetComponent<BoxCollider2D>();
         if (!box || !box->isActiveAndEnabled()) continue;

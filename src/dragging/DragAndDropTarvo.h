@@ -31,6 +31,7 @@ namespace town {
 class AudioSource;
 class BoxCollider2D;
 class Collider2D;
+struct Bounds2D;
 class Camera;
 class ScrollRect;
 class PlayerSittingController;
@@ -107,9 +108,12 @@ class DragAndDropTarvo : public Component {
     void PickUp(Vec2 p);
     void CollectCharacterColliders(GameObject* character, bool trigger);
     static void Settle(GameObject* o);
-    // The carried object's centre stays within the camera's view, so nothing is let go
+    // Where the carried object may go with its origin at `at`: the whole of it within the
+    // camera's view (its centre, when it is larger than the view), so nothing is let go
     // off the screen.
-    Vec2 KeepOnScreen(Vec2 at) const;
+    Vec2 KeepOnScreen(const GameObject* o, Vec2 at) const;
+    // The world box around the object's active, enabled box colliders; false without any.
+    static bool ColliderExtent(const GameObject* o, Bounds2D& out);
     void NoteWherePanelIs(GameObject* o);
     static bool InPanel(const GameObject* o);
     void EnterPanel(GameObject* o, Collider2D* area);

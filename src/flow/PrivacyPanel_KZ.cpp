@@ -2,6 +2,7 @@
 
 #include "ads/AdsInitilizer.h"
 #include "ads/AssignAdIds_KZ.h"
+#include "core/KPL_GlobalConstant.h"
 #include "core/KitGuard.h"
 #include "flow/EventList.h"
 #include "flow/Splash.h"
@@ -35,14 +36,17 @@ void PrivacyPanel_KZ::Describe(ClassBuilder<PrivacyPanel_KZ>& c) {
 
 void PrivacyPanel_KZ::ShowPolicy() {
     KitRun([&] {
-        // The switch shows the choice as it stands: personalised ads stay off until the
-        // parent turns them on.
+        // The parent's choice of an earlier launch stands; personalised ads stay off until
+        // the parent turns them on.
+        if (Prefs::HasKey(PrefKeys::PersonalisedAds))
+            yesFlag = Prefs::GetInt(PrefKeys::PersonalisedAds, 0) == 1;
+        AdsInitilizer::PersonlizedAds = yesFlag;
         AdsButton->sprite = yesFlag ? yes : no;
-        if (Prefs::GetInt("PrivacyPolicy", 0) == 1) {
+        if (Prefs::GetInt(PrefKeys::PrivacyPolicy, 0) == 1) {
             InvokeEventList(this, OnAcceptPolicy, "OnAcceptPolicy");
             PPPanel->SetActive(false);
             Splash::AddOpenAd_splash = true;
-            Prefs::SetInt("AppOpenAd", 1);
+            Prefs::SetInt(PrefKeys::AppOpenAd, 1);
         } else {
             Time::SetTimeScale(0);
             PPPanel->SetActive(true);
@@ -55,7 +59,7 @@ void PrivacyPanel_KZ::AcceptOurPrivacyPolicy() {
     KitRun([&] {
         Time::SetTimeScale(1);
         InvokeEventList(this, OnAcceptPolicy, "OnAcceptPolicy");
-        Prefs::SetInt("PrivacyPolicy", 1);
+        Prefs::SetInt(PrefKeys::PrivacyPolicy, 1);
         PPPanel->SetActive(false);
     });
 }
@@ -70,6 +74,7 @@ void PrivacyPanel_KZ::Ads() {
         yesFlag = !yesFlag;
         AdsButton->sprite = yesFlag ? yes : no;
         AdsInitilizer::PersonlizedAds = yesFlag;
+        Prefs::SetInt(PrefKeys::PersonalisedAds, yesFlag ? 1 : 0);
     });
 }
 

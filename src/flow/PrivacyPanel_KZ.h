@@ -2,7 +2,8 @@
 // panel and holds play time still (time scale 0) until the parent accepts; once accepted
 // (remembered under "PrivacyPolicy") later launches pass straight through and may show one
 // app-open advertisement. The panel also carries a link to the privacy-policy page and the
-// personalised-ads switch.
+// personalised-ads switch, whose choice is stored under "PersonalisedAds" and shown and
+// applied again at the next launch.
 #pragma once
 
 #include <vector>

@@ -35,46 +35,14 @@ GameObject& MachineOf(const Image& falling) {
     return *parent->gameObject();
 }
 
+// Every part is marked required in Describe; these are the checks beyond presence.
 Status CheckKitchen(const Kitchen& k) {
-    using placecheck::AllSet;
-    if (Status s = AllSet<GameObject>({{&k.leftOpen, "leftOpen"},
-                                       {&k.leftClose, "leftClose"},
-                                       {&k.RightClose, "RightClose"},
-                                       {&k.RightOpen, "RightOpen"},
-                                       {&k.BreadSliceTemplates, "BreadSliceTemplates"},
-                                       {&k.BreadPosition, "BreadPosition"},
-                                       {&k.Tyre1, "Tyre1"},
-                                       {&k.Tyre2, "Tyre2"},
-                                       {&k.frigItemsContainer, "frigItemsContainer"},
-                                       {&k.DoorOpen, "DoorOpen"},
-                                       {&k.DoorClose, "DoorClose"}});
-        !s)
-        return s;
-    if (Status s = AllSet<Image>({{&k.Carpet, "Carpet"},
-                                  {&k.Carpet2, "Carpet2"},
-                                  {&k.Flower, "Flower"},
-                                  {&k.Flower2, "Flower2"},
-                                  {&k.SinkWater, "SinkWater"},
-                                  {&k.Bubbles, "Bubbles"},
-                                  {&k.Pic, "Pic"},
-                                  {&k.Falling_Colliding, "Falling_Colliding"},
-                                  {&k.Cup, "Cup"}});
-        !s)
-        return s;
-    if (Status s = AllSet<Animation>({{&k.Horse, "Horse"}, {&k.Toy, "Toy"}}); !s) return s;
-    const std::pair<const std::vector<Sprite>*, const char*> lists[] = {
-        {&k.Carpets, "Carpets"}, {&k.Plants, "Plants"}, {&k._pics, "_pics"}};
-    for (const auto& [list, name] : lists)
-        if (list->empty()) return Error{std::string(name) + " needs at least one sprite"};
-    if (!k.FullCup) return Error{"FullCup is not set"};
     if (Status s = placecheck::Carries<AudioSource>(k.WaterFromTap, "WaterFromTap",
                                                     "the sink's running water");
         !s)
         return s;
-    if (!k.Car) return Error{"Car is not set"};
     if (!k.Car->GetComponent<Button>())
         return Error{"Car needs a Button on its object (the car's tap)"};
-    if (!k.Falling) return Error{"Falling is not set"};
     Transform* machine = k.Falling->transform()->GetParent();
     if (!machine || !machine->gameObject()->GetComponent<Button>())
         return Error{"Falling's parent needs a Button (the milk machine's tap)"};
@@ -85,47 +53,87 @@ Status CheckKitchen(const Kitchen& k) {
 
 void Kitchen::Describe(ClassBuilder<Kitchen>& c) {
     c.Field("leftOpen", &Kitchen::leftOpen)
+        .Required()
         .Field("leftClose", &Kitchen::leftClose)
+        .Required()
         .Field("RightClose", &Kitchen::RightClose)
+        .Required()
         .Field("RightOpen", &Kitchen::RightOpen)
+        .Required()
         .Field("Carpets", &Kitchen::Carpets)
+        .Required()
         .Field("Carpet", &Kitchen::Carpet)
+        .Required()
         .Field("Carpet2", &Kitchen::Carpet2)
+        .Required()
         .Field("Plants", &Kitchen::Plants)
+        .Required()
         .Field("Flower", &Kitchen::Flower)
+        .Required()
         .Field("Flower2", &Kitchen::Flower2)
+        .Required()
         .Field("Horse", &Kitchen::Horse)
+        .Required()
         .Field("Toy", &Kitchen::Toy)
+        .Required()
         .Field("BreadSliceTemplates", &Kitchen::BreadSliceTemplates)
+        .Required()
         .Field("BreadPosition", &Kitchen::BreadPosition)
+        .Required()
         .Field("Car", &Kitchen::Car)
+        .Required()
         .Field("Tyre1", &Kitchen::Tyre1)
+        .Required()
         .Field("Tyre2", &Kitchen::Tyre2)
+        .Required()
         .Field("CarMoveTyre", &Kitchen::CarMoveTyre)
         .Field("WaterFromTap", &Kitchen::WaterFromTap)
+        .Required()
         .Field("SinkWater", &Kitchen::SinkWater)
+        .Required()
         .Field("Bubbles", &Kitchen::Bubbles)
+        .Required()
         .Field("Pic", &Kitchen::Pic)
+        .Required()
         .Field("_pics", &Kitchen::_pics)
+        .Required()
         .Field("frigItemsContainer", &Kitchen::frigItemsContainer)
+        .Required()
         .Field("DoorOpen", &Kitchen::DoorOpen)
+        .Required()
         .Field("DoorClose", &Kitchen::DoorClose)
+        .Required()
         .Field("Falling", &Kitchen::Falling)
+        .Required()
         .Field("Falling_Colliding", &Kitchen::Falling_Colliding)
+        .Required()
         .Field("Cup", &Kitchen::Cup)
+        .Required()
         .Field("EmptyCup", &Kitchen::EmptyCup)
         .Field("FullCup", &Kitchen::FullCup)
+        .Required()
         .Field("_tempCarpetIndex", &Kitchen::_tempCarpetIndex)
+        .State()
         .Field("_tempCarpetIndex2", &Kitchen::_tempCarpetIndex2)
+        .State()
         .Field("_tempFlowerIndex", &Kitchen::_tempFlowerIndex)
+        .State()
         .Field("_tempFlowerIndex2", &Kitchen::_tempFlowerIndex2)
+        .State()
         .Field("_Start", &Kitchen::_Start)
+        .State()
         .Field("_Stop", &Kitchen::_Stop)
+        .State()
         .Field("waterLayerColor", &Kitchen::waterLayerColor)
+        .State()
         .Field("_tempPicIndex", &Kitchen::_tempPicIndex)
+        .State()
         .Field("bxc", &Kitchen::bxc)
+        .State()
         .Field("rb", &Kitchen::rb)
-        .Field("_tempBreadSlice", &Kitchen::_tempBreadSlice);
+        .State()
+        .Field("_tempBreadSlice", &Kitchen::_tempBreadSlice)
+        .State();
     c.Op("DoorClicked", &Kitchen::DoorClicked)
         .Op("CarpetClicked", &Kitchen::CarpetClicked)
         .Op("PlantClicked", &Kitchen::PlantClicked)

@@ -1,10 +1,8 @@
-// Load-time checks shared by the place controllers: a design-data reference that must be set
-// and a component that must sit on a referenced object. Each error names the field.
+// Load-time checks shared by the place controllers beyond the registry's required fields:
+// a component that must sit on a referenced object. The error names the field.
 #pragma once
 
-#include <initializer_list>
 #include <string>
-#include <utility>
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -12,14 +10,6 @@
 #include "platform/Result.h"
 
 namespace town::placecheck {
-
-// The first reference of the list that is not set, as an error naming its field.
-template <class T>
-Status AllSet(std::initializer_list<std::pair<const Ref<T>*, const char*>> refs) {
-    for (const auto& [ref, name] : refs)
-        if (!*ref) return Error{std::string(name) + " is not set"};
-    return {};
-}
 
 // The object that `ref` names (a component's or an object's) carries a `C`; `why` says what
 // the component is for.

@@ -31,47 +31,15 @@ AudioSource& SoundOf(const Image& image) {
     return *audio;
 }
 
+// Every part is marked required in Describe; these are the checks beyond presence.
 Status CheckWashRoom(const WashRoom& w) {
-    using placecheck::AllSet;
     using placecheck::Carries;
-    if (Status s = AllSet<GameObject>({{&w.Partical, "Partical"},
-                                       {&w.Towel, "Towel"},
-                                       {&w.ToiletPaperTemplates, "ToiletPaperTemplates"},
-                                       {&w.ToiletPaperPosition, "ToiletPaperPosition"},
-                                       {&w.openDoor, "openDoor"},
-                                       {&w.CloseDoor, "CloseDoor"}});
-        !s)
-        return s;
-    if (Status s = AllSet<Image>({{&w.TapWater, "TapWater"},
-                                  {&w.CurtainOpen, "CurtainOpen"},
-                                  {&w.CurtainClose, "CurtainClose"},
-                                  {&w.BasinWater, "BasinWater"},
-                                  {&w.BasinWater2, "BasinWater2"},
-                                  {&w.TowelStand, "TowelStand"},
-                                  {&w.TowelStandEmpty, "TowelStandEmpty"},
-                                  {&w.ToiletWater, "ToiletWater"},
-                                  {&w.FlushLeverOn, "FlushLeverOn"},
-                                  {&w.FlushLeverOff, "FlushLeverOff"},
-                                  {&w.DoorL, "DoorL"},
-                                  {&w.DoorR, "DoorR"},
-                                  {&w.OpenDoorL, "OpenDoorL"},
-                                  {&w.OpenDoorR, "OpenDoorR"},
-                                  {&w.Frog, "Frog"},
-                                  {&w.Frog1, "Frog1"},
-                                  {&w.Duck, "Duck"},
-                                  {&w.Duck1, "Duck1"},
-                                  {&w.Osworld, "Osworld"},
-                                  {&w.Osworld1, "Osworld1"}});
-        !s)
-        return s;
     if (Status s = Carries<AudioSource>(w.TapWater2, "TapWater2", "the bath's running water"); !s)
         return s;
     if (Status s = Carries<AudioSource>(w.BasinTapWater, "BasinTapWater", "basin 1's water"); !s)
         return s;
     if (Status s = Carries<AudioSource>(w.BasinTapWater2, "BasinTapWater2", "basin 2's water"); !s)
         return s;
-    if (!w.ToiletSeatCollider) return Error{"ToiletSeatCollider is not set"};
-    if (!w.Vacuum) return Error{"Vacuum is not set"};
     if (!w.Vacuum->gameObject()->GetComponentInChildren<Button>(true))
         return Error{"Vacuum needs a Button on its object or below it (the vacuum's tap)"};
     return {};
@@ -81,47 +49,86 @@ Status CheckWashRoom(const WashRoom& w) {
 
 void WashRoom::Describe(ClassBuilder<WashRoom>& c) {
     c.Field("Partical", &WashRoom::Partical)
+        .Required()
         .Field("TapWater", &WashRoom::TapWater)
+        .Required()
         .Field("TapWater2", &WashRoom::TapWater2)
+        .Required()
         .Field("WaterFlow", &WashRoom::WaterFlow)
         .Field("CurtainOpen", &WashRoom::CurtainOpen)
+        .Required()
         .Field("CurtainClose", &WashRoom::CurtainClose)
+        .Required()
         .Field("BasinTapWater", &WashRoom::BasinTapWater)
+        .Required()
         .Field("BasinTapWater2", &WashRoom::BasinTapWater2)
+        .Required()
         .Field("BasinWater", &WashRoom::BasinWater)
+        .Required()
         .Field("BasinWater2", &WashRoom::BasinWater2)
+        .Required()
         .Field("TowelStand", &WashRoom::TowelStand)
+        .Required()
         .Field("TowelStandEmpty", &WashRoom::TowelStandEmpty)
+        .Required()
         .Field("Towel", &WashRoom::Towel)
+        .Required()
         .Field("ToiletWater", &WashRoom::ToiletWater)
+        .Required()
         .Field("FlushLeverOn", &WashRoom::FlushLeverOn)
+        .Required()
         .Field("FlushLeverOff", &WashRoom::FlushLeverOff)
+        .Required()
         .Field("DoorL", &WashRoom::DoorL)
+        .Required()
         .Field("DoorR", &WashRoom::DoorR)
+        .Required()
         .Field("OpenDoorL", &WashRoom::OpenDoorL)
+        .Required()
         .Field("OpenDoorR", &WashRoom::OpenDoorR)
+        .Required()
         .Field("ToiletPaperTemplates", &WashRoom::ToiletPaperTemplates)
+        .Required()
         .Field("ToiletPaperPosition", &WashRoom::ToiletPaperPosition)
+        .Required()
         .Field("ToiletSeatCollider", &WashRoom::ToiletSeatCollider)
+        .Required()
         .Field("Vacuum", &WashRoom::Vacuum)
+        .Required()
         .Field("Frog", &WashRoom::Frog)
+        .Required()
         .Field("Frog1", &WashRoom::Frog1)
+        .Required()
         .Field("Duck", &WashRoom::Duck)
+        .Required()
         .Field("Duck1", &WashRoom::Duck1)
+        .Required()
         .Field("Osworld", &WashRoom::Osworld)
+        .Required()
         .Field("Osworld1", &WashRoom::Osworld1)
+        .Required()
         .Field("openDoor", &WashRoom::openDoor)
+        .Required()
         .Field("CloseDoor", &WashRoom::CloseDoor)
+        .Required()
         .Field("NormalBursh", &WashRoom::NormalBursh)
         .Field("OppsoiteBursh", &WashRoom::OppsoiteBursh)
         .Field("waterOn", &WashRoom::waterOn)
+        .State()
         .Field("waterOff", &WashRoom::waterOff)
+        .State()
         .Field("water2_On", &WashRoom::water2_On)
+        .State()
         .Field("water2_Off", &WashRoom::water2_Off)
+        .State()
         .Field("_waterColor", &WashRoom::_waterColor)
+        .State()
         .Field("_waterColor2", &WashRoom::_waterColor2)
+        .State()
         .Field("_tempPaper", &WashRoom::_tempPaper)
-        .Field("Count", &WashRoom::Count);
+        .State()
+        .Field("Count", &WashRoom::Count)
+        .State();
     c.Op("MainDoorClicked", &WashRoom::MainDoorClicked)
         .Op("VacuumClicked", &WashRoom::VacuumClicked)
         .Op("TowelClicked", &WashRoom::TowelClicked)

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/AudioSource.h"
+#include "platform/Trace.h"
 #include "platform/World.h"
 
 namespace town {
@@ -51,6 +52,7 @@ double Audio::clock() const {
 
 void Audio::Pause(bool paused) {
     if (paused == paused_) return;
+    Trace::Emit("audio", {{"op", paused ? "pause" : "resume"}, {"object", ""}, {"clip", ""}});
     if (paused) {
         pausedAt_ = world_.time();
         paused_ = true;

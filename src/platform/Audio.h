@@ -54,6 +54,7 @@ class Audio : public System {
 
     // Pauses (true) or resumes every sound of the current world; sources keep their
     // position and still report playing. Sounds started while paused wait for the resume.
+    // Traced as an "audio" event with op "pause" or "resume".
     static void SetPaused(bool paused);
     static bool paused();
 

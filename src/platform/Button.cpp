@@ -1,7 +1,9 @@
 #include "platform/Button.h"
 
+#include "platform/AudioSource.h"
 #include "platform/Log.h"
 #include "platform/Trace.h"
+#include "platform/UiImage.h"
 #include "platform/World.h"
 
 namespace town {
@@ -76,7 +78,9 @@ Status CheckListener(const ButtonListener& l) {
 }  // namespace
 
 void Button::Describe(ClassBuilder<Button>& c) {
-    c.Field("interactable", &Button::interactable).Field("onClick", &Button::onClick);
+    c.Field("interactable", &Button::interactable)
+        .Field("onClick", &Button::onClick)
+        .Field("clickClip", &Button::clickClip);
     c.Validate([](const Button& b) -> Status {
         for (size_t i = 0; i < b.onClick.size(); ++i)
             if (Status s = CheckListener(b.onClick[i]); !s)
@@ -87,8 +91,33 @@ void Button::Describe(ClassBuilder<Button>& c) {
 
 bool Button::Click() {
     if (!IsClickable()) return false;
+    if (clickClip) {
+        if (!clickSource_) {
+            clickSource_ = gameObject()->AddComponent<AudioSource>();
+            clickSource_->playOnAwake = false;
+            clickSource_->clip = clickClip;
+        }
+        clickSource_->Play();
+    }
     InvokeListeners();
     return true;
+}
+
+void Button::ShowPressed(bool down) {
+    auto* image = GetComponent<Image>();
+    if (!image || down == shownPressed_) return;
+    if (down) {
+        unpressedColor_ = image->color;
+        Color c = image->color;
+        image->color = {c.r * kPressedShade, c.g * kPressedShade, c.b * kPressedShade, c.a};
+    } else {
+        // Put back only the shade this press made; something else may have recoloured the
+        // image meanwhile (a fade), and that stays.
+        Color c = unpressedColor_;
+        Color pressed{c.r * kPressedShade, c.g * kPressedShade, c.b * kPressedShade, c.a};
+        if (image->color == pressed) image->color = unpressedColor_;
+    }
+    shownPressed_ = down;
 }
 
 void Button::InvokeListeners() {

@@ -7,6 +7,11 @@
 //   "onClick": [{"target": "Canvas/Door", "type": "SoundManager", "op": "PlayObjectsSounds",
 //                "arg": "16"}]
 // The argument is converted to the operation's argument type when the button is clicked.
+//
+// A button of the interface that has no sound of its own names a clip in `clickClip`: every
+// click plays it from an audio source of the button's own (made at the first click), apart
+// from the game's one sound channel, so no prop's sound is cut. While the finger holds a button its own image shows darker (the
+// press the child sees), and is restored when the finger lifts or the tap is called off.
 // An unknown type or operation, a target without that component, or an argument that can
 // never convert is a design-data error at load.
 #pragma once
@@ -15,11 +20,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/Assets.h"
 #include "platform/Component.h"
 #include "platform/Field.h"
 #include "platform/TypeRegistry.h"
 
 namespace town {
+
+class AudioSource;
 
 struct ButtonListener {
     Ref<GameObject> target;
@@ -57,6 +65,12 @@ class Button : public Component {
 
     bool interactable = true;
     std::vector<ButtonListener> onClick;
+    AudioClip clickClip;  // played on every click from the button's own source, when set
+
+    // How much darker the image of a held button shows.
+    static constexpr float kPressedShade = 0.8f;
+    // Shows the press on the button's own image, or takes it back (PointerInput calls it).
+    void ShowPressed(bool down);
 
     void SetInteractable(bool on) { interactable = on; }
     // Active in the hierarchy, enabled and interactable: a tap would click it.
@@ -75,6 +89,9 @@ class Button : public Component {
 
   private:
     void RunListener(const ButtonListener& l);
+    Ref<AudioSource> clickSource_;
+    bool shownPressed_ = false;
+    Color unpressedColor_;
     std::vector<std::function<void()>> codeListeners_;
 };
 

@@ -219,8 +219,25 @@ Result<GameObject*> Loader::Build(const Json& node, GameObject* parent,
     if (node.contains("overrides")) {
         if (!node.contains("template"))
             return Fail(path, "overrides: only a template instance has them");
-        if (!node["overrides"].is_object()) return Fail(path, "overrides: expected an object");
-        overrides_.push_back({o, &node["overrides"], path});
+        const Json& overrides = node["overrides"];
+        if (!overrides.is_object()) return Fail(path, "overrides: expected an object");
+        // Objects added below an inner object are built now, so that references anywhere in
+        // the file may name them; the other overrides are applied once fields are loaded.
+        for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+            if (!it.value().is_object() || !it.value().contains("children")) continue;
+            std::string sub = it.key() == "." ? "" : it.key();
+            Transform* t = sub.empty() ? &o->transform : o->transform.Find(sub);
+            if (!t) return Fail(path, "overrides: no object \"" + sub + "\" in the instance");
+            std::string at = sub.empty() ? path : path + "/" + sub;
+            const Json& children = it.value()["children"];
+            if (!children.is_array()) return Fail(at, "children: expected a list");
+            for (size_t i = 0; i < children.size(); ++i) {
+                auto child =
+                    Build(children[i], t->gameObject(), at, "children[" + std::to_string(i) + "]");
+                if (!child) return child.error();
+            }
+        }
+        overrides_.push_back({o, &overrides, path});
     }
     return o;
 }

@@ -10,6 +10,9 @@
 // or an instance of a template, with the same transform keys and optional overrides:
 //   {"template": "Boy", "name": "Boy1", "position": [1, 2],
 //    "overrides": {"Figure/Eyes": {"Image": {"color": "#ff0000"}}}, "children": [...]}
+// An override may also give an inner object transform keys and further "children" (built
+// below that object, after the ones it already has), which references anywhere in the file
+// may name by their path ("Boy1/Figure/Eyes/Star").
 // Field values: numbers, texts, true/false, [x, y(, z)], colours "#rrggbb(aa)" or [r,g,b(,a)],
 // sprite and clip names, object references as a path from the file's root ("Canvas/Panel";
 // in a template, from the template's root, "" being the root itself) or

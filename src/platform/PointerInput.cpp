@@ -154,6 +154,7 @@ void PointerInput::PreUpdate() {
         mouseTarget_ = ColliderObjectAt(world_, p);
         Send(mouseTarget_.Get(), Event::Down);
         pressedButton_ = ButtonAt(world_, p);
+        if (Button* b = pressedButton_.Get()) b->ShowPressed(true);
         // A scroll view drags only from its own window and the buttons inside it.
         ScrollRect* scroll = ScrollRectAt(world_, p);
         if (scroll && pressedButton_ &&
@@ -168,8 +169,10 @@ void PointerInput::PreUpdate() {
         if (ScrollRect* s = scroll_.Get(); s && s->isActiveAndEnabled()) {
             s->ScrollBy(p - lastWorld_);
             if ((s->horizontal || s->vertical) && pressedButton_ &&
-                Vec2::Distance(pixels, pressPixels_) > kDragThreshold)
+                Vec2::Distance(pixels, pressPixels_) > kDragThreshold) {
                 tapCancelled_ = true;
+                pressedButton_->ShowPressed(false);
+            }
         }
         lastWorld_ = p;
     }
@@ -177,6 +180,7 @@ void PointerInput::PreUpdate() {
     if (released) {
         Send(mouseTarget_.Get(), Event::Up);
         Button* pressedButton = pressedButton_.Get();
+        if (pressedButton) pressedButton->ShowPressed(false);
         if (pressedButton && !tapCancelled_ && ButtonAt(world_, p) == pressedButton)
             pressedButton->Click();
         mouseTarget_ = nullptr;

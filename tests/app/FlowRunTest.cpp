@@ -90,7 +90,9 @@ TEST_F(FlowRunTest, TheMenuBackKeyTogglesTheExitPanelAndTheLinksOpenThroughTheDe
 TEST_F(FlowRunTest, TheTourGoesFromTheSplashThroughEachBuiltPlaceToTheSample) {
     fs::path tour = fs::path(TOWN_SOURCE_DIR) / "data" / "scripts" / "tour.txt";
     for (int launch = 1; launch <= 2; ++launch) {  // a first launch and a later one
-        TownRun r = Town("--script " + Quote(tour.string()));
+        // A later launch opens the menu with an app-open advertisement, which would take
+        // the tour's taps; the tour looks at the places only.
+        TownRun r = Town("", "adfill admob appopen off\n" + testkit::ReadAll(tour));
         ASSERT_EQ(r.status, 0) << "launch " << launch << ": " << r.err;
         std::vector<std::string> visited;
         for (const Json& e : r.Of("place"))

@@ -35,10 +35,12 @@ TEST(ScriptParse, EveryCommandWithCommentsAndQuotes) {
         "setting LovinID \"a b\"  # kept as JSON text\n"
         "network off\n"
         "ping 120\n"
-        "adfill AdMob interstitial off\n");
+        "adfill AdMob interstitial off\n"
+        "adfill applovin * on late 2.5 thread\n"
+        "adclose\n");
     ASSERT_TRUE(s) << s.error().message;
     const auto& c = s->commands;
-    ASSERT_EQ(c.size(), 18u);
+    ASSERT_EQ(c.size(), 20u);
     EXPECT_EQ(c[0].kind, Kind::Wait);
     EXPECT_EQ(c[0].line, 3);
     EXPECT_DOUBLE_EQ(c[0].seconds, 0.5);
@@ -66,6 +68,12 @@ TEST(ScriptParse, EveryCommandWithCommentsAndQuotes) {
     EXPECT_EQ(c[16].count, 120);
     EXPECT_EQ(c[17].text, "AdMob");
     EXPECT_EQ(c[17].text2, "interstitial");
+    EXPECT_DOUBLE_EQ(c[17].seconds, 0.5) << "answers come half a second late unless told";
+    EXPECT_FALSE(c[17].thread);
+    EXPECT_TRUE(c[18].on);
+    EXPECT_DOUBLE_EQ(c[18].seconds, 2.5);
+    EXPECT_TRUE(c[18].thread);
+    EXPECT_EQ(c[19].kind, Kind::AdClose);
 }
 
 TEST(ScriptParse, BadLinesNameTheirLine) {
@@ -86,6 +94,10 @@ TEST(ScriptParse, BadLinesNameTheirLine) {
         {"call Obj", "usage: call"},
         {"network maybe", "usage: network"},
         {"adfill AdMob banner", "usage: adfill"},
+        {"adfill AdMob banner on late", "usage: adfill"},
+        {"adfill AdMob banner on late -1", "usage: adfill"},
+        {"adfill AdMob banner on soon", "usage: adfill"},
+        {"adclose now", "usage: adclose"},
         {"tap \"open", "quote"},
     };
     for (auto [line, what] : cases) {

@@ -92,7 +92,7 @@ TEST_F(DesignDataTest, PlaceLoadsWithFieldsTransformsTemplatesAndOverrides) {
     EXPECT_TRUE(h->sawLidOnAwake);
     EXPECT_EQ(h->lid.Get(), room->transform.Find("Shelf")->gameObject());
     EXPECT_FALSE(h->lid->activeSelf());
-    ASSERT_EQ(h->many.size(), 2u);
+    ASSERT_EQ(h->many.size(), 3u);
     EXPECT_EQ(h->many[1].Get(), GameObject::Find("Keeper"));
     ASSERT_TRUE(h->crate);
     EXPECT_TRUE(h->crate->isTemplate()) << "a template reference points at the kept template";
@@ -105,6 +105,10 @@ TEST_F(DesignDataTest, PlaceLoadsWithFieldsTransformsTemplatesAndOverrides) {
     EXPECT_EQ(ch->self.Get(), crate) << "the template's own references point into the copy";
     EXPECT_EQ(ch->lid.Get(), crate->transform.Find("Lid")->gameObject());
     EXPECT_FALSE(ch->lid->activeSelf()) << "override of a child's active flag";
+    Transform* gem = ch->lid->transform.Find("Gem");
+    ASSERT_NE(gem, nullptr) << "an override adds children to an inner object";
+    EXPECT_EQ(h->many[2].Get(), gem->gameObject()) << "and the file's references reach them";
+    EXPECT_EQ(gem->gameObject()->GetComponent<Holder>()->count, 3);
     EXPECT_EQ(ch->awakeCount, 1);
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("Box").size(), 1u) << "templates are not found";
 }
@@ -222,6 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"not_json.json", "not valid JSON"},
         BrokenCase{"bad_override.json", "overrides: no object \"Handle\""},
         BrokenCase{"inner_override.json", "Crate/Lid: Holder: count must not be negative"},
+        BrokenCase{"override_child.json", "A/Crate/Lid/Gem: Holder.count: expected an integer"},
         BrokenCase{"deep_objects.json",
                    "L63/L64: children[0]: objects nested deeper than 64 levels"},
         BrokenCase{"deep_json.json", "in the object L1/L2/L3"},

@@ -2,6 +2,7 @@
 // mapping, native sizes, scroll views, stacking order and trace state.
 #include <gtest/gtest.h>
 
+#include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/DesignData.h"
@@ -207,6 +208,36 @@ TEST_F(UiTest, PressAndReleaseOverDifferentButtonsDoNotClick) {
     finger.Release({-2, 0});
     EXPECT_TRUE(clicks.empty());
     EXPECT_FALSE(left->Click()) << "a programmatic tap respects the button's state too";
+}
+
+TEST_F(UiTest, AHeldButtonShowsThePressAndAClickSoundsFromItsOwnSource) {
+    Assets::AddClip({"TestClick", 0.1f, {}});
+    Button* b = MakeButton("Play", {0, 0});
+    // The button's object has a sound of another use; the click has a source of its own.
+    auto* other = b->gameObject()->AddComponent<AudioSource>();
+    other->playOnAwake = false;
+    other->clip = Assets::FindClip("TestClick");
+    b->clickClip = Assets::FindClip("TestClick");
+    auto* image = b->GetComponent<Image>();
+    image->color = {1, 0.5f, 0.5f, 1};
+
+    finger.Press({0, 0});
+    EXPECT_EQ(image->color, (Color{0.8f, 0.4f, 0.4f, 1})) << "darker while held";
+    finger.Release({0, 0});
+    EXPECT_EQ(image->color, (Color{1, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
+    auto sources = b->gameObject()->GetComponents<AudioSource>();
+    ASSERT_EQ(sources.size(), 2u);
+    EXPECT_FALSE(other->isPlaying());
+    AudioSource* own = sources[0] == other ? sources[1] : sources[0];
+    EXPECT_TRUE(own->isPlaying());
+
+    // Let go elsewhere: no click, no sound, and the press is taken back.
+    own->Stop();
+    finger.Press({0, 0});
+    finger.Release({5, 0});
+    EXPECT_EQ(image->color, (Color{1, 0.5f, 0.5f, 1}));
+    EXPECT_FALSE(own->isPlaying());
 }
 
 TEST_F(UiTest, ScrollViewDragsItsContentAndCallsOffTheTap) {

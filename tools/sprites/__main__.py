@@ -5,7 +5,17 @@ import os
 import sys
 
 from .common import OUT_DIR, SPRITES
-from . import characters, dresses, wearables, food, hotel, ui, generic, washroom, kitchen
+# one module a line, so that places added side by side merge cleanly
+from . import characters
+from . import dresses
+from . import wearables
+from . import food
+from . import hotel
+from . import ui
+from . import rewards
+from . import generic
+from . import washroom
+from . import kitchen
 
 # Each entry draws one group of sprites; a new place adds its module here.
 MAKERS = [
@@ -16,6 +26,7 @@ MAKERS = [
     food.make_food,
     hotel.make_hotel,
     ui.make_ui,
+    rewards.make_rewards,
     generic.make_particles,
     generic.make_generic,
     washroom.make_washroom,

@@ -47,25 +47,6 @@ def make_ui():
     s = Svg(44, 44, 3)
     s.circle(22, 22, 19, "#e53935", WHITE, 3)
     put("badge_circle", s, note="the achievements badge; the number is a text label on top")
-    s = Svg(84, 80, 4)
-    s.polygon(star_points(42, 44, 38, 16), "#ffd23f")
-    s.polygon(star_points(36, 36, 10, 4, 4), WHITE, None, opacity=0.7)
-    put("star_filled", s)
-    s = Svg(84, 80, 4)
-    s.polygon(star_points(42, 44, 38, 16), "#7a6e8a", "#5a5068", 4, opacity=0.55)
-    put("star_empty", s, note="an empty slot of the star bar")
-    s = Svg(560, 100, 5)
-    s.rect(6, 6, 548, 88, "#5b3d8a", rx=44, stroke="#ffd23f", sw=6)
-    put("star_bar", s, note="background of the six star slots")
-    gift(False)
-    gift(True)
-    s = Svg(80, 96, 5)
-    s.path("M 20,44 L 20,28 Q 20,6 40,6 Q 60,6 60,28 L 60,44", None, INK, 14)
-    s.path("M 20,44 L 20,28 Q 20,6 40,6 Q 60,6 60,28 L 60,44", None, METAL, 7)
-    s.rect(6, 40, 68, 52, "#ffb300", rx=10)
-    s.circle(40, 62, 7, INK, None)
-    s.rect(37, 64, 6, 14, INK, stroke=None)
-    put("lock", s)
     s = Svg(620, 60, 5)
     s.rect(5, 5, 610, 50, "#5b3d8a", rx=25)
     put("progress_frame", s)
@@ -135,26 +116,6 @@ def trophy(s, cx, cy, k):
         x=num(cx), m2=num(cy + 8 * k)), g)
     s.rect(cx - 5 * k, cy + 6 * k, 10 * k, 12 * k, g)
     s.rect(cx - 18 * k, cy + 18 * k, 36 * k, 10 * k, g, rx=3)
-
-
-def gift(open_):
-    s = Svg(150, 160 if open_ else 140, 5)
-    y = 60 if open_ else 40
-    s.rect(16, y, 118, s.h - y - 6, "#e74c3c", rx=8)
-    s.rect(65, y, 20, s.h - y - 6, "#ffd23f", stroke=None)
-    if open_:
-        s.begin("rotate(-25 20 40)")
-        s.rect(4, 24, 130, 28, "#ff6b5b", rx=8)
-        s.rect(58, 24, 20, 28, "#ffd23f", stroke=None)
-        s.end()
-        for x, y2, c in ((60, 30, "#ffd23f"), (90, 20, "#7fc8ff"), (110, 40, "#ff5fa2")):
-            s.polygon(star_points(x, y2, 12, 5), c, None)
-    else:
-        s.rect(8, 24, 134, 28, "#ff6b5b", rx=8)
-        s.rect(65, 24, 20, 28, "#ffd23f", stroke=None)
-        s.path("M 75,24 Q 40,-6 48,22 Z", "#ffd23f")
-        s.path("M 75,24 Q 110,-6 102,22 Z", "#ffd23f")
-    put("gift_" + ("open" if open_ else "closed"), s)
 
 
 def house(s, x, y, w, roof="#e74c3c", wall="#fff3c4"):

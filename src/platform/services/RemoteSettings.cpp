@@ -148,4 +148,19 @@ std::string RemoteSettings::GetString(std::string_view key, std::string_view def
     return std::string(def);
 }
 
+std::vector<std::string> RemoteSettings::GetStringList(std::string_view key,
+                                                       const std::vector<std::string>& def) const {
+    const Entry* e = Find(key);
+    if (!e) return def;
+    const auto& v = e->value;
+    bool allStrings = v.is_array();
+    if (allStrings)
+        for (const auto& item : v) allStrings = allStrings && item.is_string();
+    if (!allStrings) {
+        WarnType(key, *e, "a list of strings");
+        return def;
+    }
+    return v.get<std::vector<std::string>>();
+}
+
 }  // namespace town

@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Result.h"
 
@@ -49,6 +50,9 @@ class RemoteSettings {
     // A string; numbers and true/false read as their text ("12", "true"), as remote
     // settings are often written either way.
     std::string GetString(std::string_view key, std::string_view def) const;
+    // An array of strings; anything else (an entry that is not a string too) gives `def`.
+    std::vector<std::string> GetStringList(std::string_view key,
+                                           const std::vector<std::string>& def) const;
 
   private:
     struct Entry {

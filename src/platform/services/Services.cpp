@@ -2,6 +2,7 @@
 
 #include "platform/Screen.h"
 #include "platform/services/AdFill.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Device.h"
 #include "platform/services/Files.h"
@@ -16,6 +17,7 @@ void Services::Tick(double realDt) {
     Http::Get().Poll();
     Network::Get().Tick();
     Device::Get().Tick(realDt);
+    AdNetworks::Tick(realDt);
 }
 
 void Services::Reset() {
@@ -26,8 +28,9 @@ void Services::Reset() {
     Files::Set(nullptr);
     RemoteSettings::Set(nullptr);
     Analytics::Set(nullptr);
-    Screen::SetCaptureFunction(nullptr);
+    AdNetworks::Reset();
     AdFill::Reset();
+    Screen::SetCaptureFunction(nullptr);
 }
 
 }  // namespace town

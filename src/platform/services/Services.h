@@ -7,7 +7,8 @@ namespace town {
 class Services {
   public:
     // Once a frame, at the frame's fixed point for outside results: delivers finished HTTP
-    // requests, answers pings and runs the toast clock on real time.
+    // requests, answers pings and runs the toast clock on real time,
+    // and lets the simulated ad networks answer.
     static void Tick(double realDt);
     // Puts every service back to its default, ad fill included. Every test program runs it
     // after each test (tests/ResetServices.cpp).

@@ -125,7 +125,7 @@ TEST(PlayerControllerItems, TheEntranceFigureAndCharactersInThePanelTakeNothing)
     }
 }
 
-TEST(PlayerControllerGlasses, OnlyCapitalLNamesMatchAndTheImagesShowEitherWay) {
+TEST(PlayerControllerGlasses, OnlyCapitalLNamesMatchAndOnlyAMatchShows) {
     struct Row {
         const char* name;
         int entry;  // -1: not matched
@@ -146,8 +146,9 @@ TEST(PlayerControllerGlasses, OnlyCapitalLNamesMatchAndTheImagesShowEitherWay) {
         // The finger let go of the pair (and, still down, picks what lies under it now).
         EXPECT_NE(rig.drag->draggedObject.Get(), pair);
         EXPECT_EQ(p->RandPosForGlasses, 0);
-        EXPECT_TRUE(p->GlassesStand->enabled());
-        EXPECT_TRUE(p->GlassesSit->enabled());
+        // An unlisted pair shows nothing new (no empty frame where no glasses were worn).
+        EXPECT_EQ(p->GlassesStand->enabled(), row.entry >= 0);
+        EXPECT_EQ(p->GlassesSit->enabled(), row.entry >= 0);
         Sprite expected = row.entry < 0 ? before : p->Glasses[row.entry];
         EXPECT_EQ(p->GlassesStand->sprite, expected);
         EXPECT_EQ(p->GlassesSit->sprite, expected);

@@ -224,9 +224,11 @@ TEST(PlayerEatingControllerWear, GlassesAndHatsByTheirTables) {
         Sprite want = row.index >= 0 ? sprites[row.index] : Assets::FindSprite("cake");
         for (Image* image : {sit, stand}) {
             EXPECT_EQ(image->sprite, want);
-            EXPECT_TRUE(image->enabled()) << "shown in every case";
-            EXPECT_NEAR(image->transform()->sizeDelta.x, want.data()->width / Image::kPixelsPerUnit,
-                        1e-4);
+            EXPECT_EQ(image->enabled(), row.index >= 0) << "an unlisted one shows nothing";
+            if (row.index >= 0) {
+                EXPECT_NEAR(image->transform()->sizeDelta.x,
+                            want.data()->width / Image::kPixelsPerUnit, 1e-4);
+            }
         }
         bool logged = false;
         for (auto& e : trace.Of("log")) logged |= e["text"] == unmatched;

@@ -321,5 +321,41 @@ TEST(DragAndDropTarvoDesignData, MissingPartsOfTheControllerAreLoadErrors) {
                     .ok());
 }
 
+TEST(DragAndDropTarvoDesignData, ASeatWhoseCharacterReachesThePanelIsALoadError) {
+    gametest::LoadCatalogues();
+    // The room's layout in pixels: the panel's top edge is at y -130.
+    auto place = [](float seatY) {
+        Json play = {
+            {"name", "Play"},
+            {"scale", 0.01},
+            {"children",
+             {{{"template", "Chair"}, {"name", "Chair5_Hotel"}, {"position", {-398, seatY}}},
+              {{"template", "CharacterPanel"}, {"position", {0, -370}}},
+              {{"name", "ItemParent"}}}}};
+        Json objects = {
+            play,
+            {{"name", "Bucket"}, {"components", {{{"type", "AudioSource"}}}}},
+            {{"name", "Drag"},
+             {"components",
+              {{{"type", "DragAndDropTarvo"},
+                {"ItemParent", "Play/ItemParent"},
+                {"CurrentScroll", "Play/CharacterPanel"},
+                {"bucketSound", "Bucket"}}}}},
+        };
+        return Json{{"objects", objects}};
+    };
+    auto load = [&](float seatY, const char* file) {
+        World world;
+        return DesignData::LoadPlaceFrom(world, place(seatY), file);
+    };
+    Status low = load(2, "low.json");
+    ASSERT_FALSE(low.ok());
+    for (const char* part :
+         {"low.json", "Play/Chair5_Hotel", "over the panel area", "Play/CharacterPanel/Content/"})
+        EXPECT_NE(low.error().message.find(part), std::string::npos) << low.error().message;
+    Status raised = load(40, "raised.json");
+    EXPECT_TRUE(raised.ok()) << raised.error().message;
+}
+
 }  // namespace
 }  // namespace town

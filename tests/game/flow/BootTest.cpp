@@ -95,6 +95,24 @@ TEST_F(BootTest, ThePersonalisedAdsSwitchShowsAndSetsTheChoiceBothWays) {
     EXPECT_FALSE(AdsInitilizer::PersonlizedAds) << "turning it off takes the choice back";
 }
 
+TEST_F(BootTest, TheParentsChoiceIsKeptForTheNextLaunches) {
+    Prefs::SetInt("PrivacyPolicy", 1);
+    StartSplash();
+    EXPECT_FALSE(Prefs::HasKey("PersonalisedAds")) << "nothing stored before the switch is used";
+    Gate()->Ads();
+    EXPECT_EQ(Prefs::GetInt("PersonalisedAds"), 1);
+    for (bool expected : {true, false}) {
+        Relaunch();
+        StartSplash();
+        EXPECT_EQ(Gate()->yesFlag, expected);
+        EXPECT_EQ(AdsInitilizer::PersonlizedAds, expected);
+        EXPECT_EQ(Find("Gate/Switch")->GetComponent<Image>()->sprite.name(),
+                  expected ? "switch_yes" : "switch_no");
+        Gate()->Ads();  // and back the other way for the next launch
+    }
+    EXPECT_EQ(Prefs::GetInt("PersonalisedAds"), 1);
+}
+
 TEST_F(BootTest, TheHolderKeepsTheLinksAndOneCopyPerRun) {
     StartSplash();
     AssignAdIds_KZ* ids = AssignAdIds_KZ::instance.Get();

@@ -113,12 +113,10 @@ TEST_F(MenuTest, TheHornSoundsAfterOneSecondThenEveryEight) {
     EXPECT_NEAR(t[2], 17, 0.02);
 }
 
-TEST_F(MenuTest, TheMenuAsksForTheBannerAndRunsTheAppOpenRoutineOnce) {
+TEST_F(MenuTest, TheMenuRunsTheAppOpenRoutineOnceAndScalesTheSharedObject) {
     Splash::AddOpenAd_splash = true;
     Prefs::SetInt("AppOpenAd", 1);
     StartMenu();
-    AssignAdIds_KZ* ids = AssignAdIds_KZ::instance.Get();
-    EXPECT_EQ(ids->bannerRequests, 1);
     EXPECT_FALSE(Splash::AddOpenAd_splash) << "one app-open chance a launch";
     Find("AB")->transform.SetLocalScale({1, 1, 1});
     Find("Menu")->GetComponent<MainMenu>()->btnscale();

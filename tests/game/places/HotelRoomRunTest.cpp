@@ -81,8 +81,10 @@ class HotelRoomRun : public ::testing::Test {
 
 TEST_F(HotelRoomRun, TheTissueBoxGivesFiveTissuesAtItsAnchorAndThenNothing) {
     std::string script = "frames 2\n";
-    for (int i = 0; i < 7; ++i) script += "click HotelRoom.TissueClicked\n";
-    script += "dump @HotelRoom\ndump @HotelRoom.tempTissue\n";
+    // Where a tissue appears, before it drops out of the box.
+    script += "call HotelRoom HotelRoom.TissueClicked\ndump @HotelRoom.tempTissue\n";
+    for (int i = 0; i < 6; ++i) script += "click HotelRoom.TissueClicked\n";
+    script += "dump @HotelRoom\n";
     RoomRun r = Play(script);
     ASSERT_RAN(r);
     EXPECT_EQ(r.Count("TissueOut"), 5) << "taps six and seven are silent";
@@ -91,7 +93,7 @@ TEST_F(HotelRoomRun, TheTissueBoxGivesFiveTissuesAtItsAnchorAndThenNothing) {
     for (const Json& s : spawns) EXPECT_EQ(s["object"], "Room/TissuePosition/Tissue");
     Json room = r.Dumps("HotelRoom").at(0)["HotelRoom"];
     EXPECT_EQ(room["tissueCount"], 5);
-    Json tissue = r.Of("object").at(1);
+    Json tissue = r.Of("object").at(0);
     EXPECT_EQ(tissue["parent"], "Room/TissuePosition");
     EXPECT_EQ(tissue["localPosition"], Json::array({0.0, 0.0, 0.0}));
 }

@@ -1,0 +1,112 @@
+// Advertising as the program runs it from the splash: with the networks filling, failing,
+// answering from their own threads, and with no network at all.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TownProcess.h"
+#include "platform/Json.h"
+
+namespace town {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AdsRunTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("town-ads-run-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // A first launch: the parent accepts at once, then `rest` runs.
+    void Run(const std::string& before, const std::string& rest) {
+        trace_ = testkit::RunTownScript(
+            dir_, "", before + "frames 1\nclick PrivacyPanel_KZ.AcceptOurPrivacyPolicy\n" + rest);
+    }
+    std::vector<Json> Of(const std::string& ev) const {
+        std::vector<Json> v;
+        for (const Json& e : trace_)
+            if (e["ev"] == ev) v.push_back(e);
+        return v;
+    }
+    std::vector<Json> Ad(const std::string& op, const std::string& format = "") const {
+        std::vector<Json> v;
+        for (const Json& e : Of("ad"))
+            if (e["op"] == op && (format.empty() || e["format"] == format)) v.push_back(e);
+        return v;
+    }
+    double PlaceTime(const std::string& name) const {
+        for (const Json& e : Of("place"))
+            if (e["name"] == name) return e["t"].get<double>();
+        return -1;
+    }
+
+    fs::path dir_;
+    std::vector<Json> trace_;
+};
+
+TEST_F(AdsRunTest, FillingNetworksShowTheMenuBannerAndAnInterstitialAfterTheFade) {
+    Run("", "wait 12\n");
+    double menu = PlaceTime("1.MainMenu");
+    ASSERT_GT(menu, 0);
+    ASSERT_FALSE(Ad("loaded", "banner").empty());
+    EXPECT_LE(Ad("loaded", "banner")[0]["t"].get<double>(), menu + 0.1);
+    EXPECT_TRUE(Ad("bannerhide").empty()) << "the banner stays up on the menu";
+
+    auto shown = Ad("displayed", "interstitial");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]["network"], "applovin");
+    EXPECT_NEAR(shown[0]["t"].get<double>() - menu, 1.5, 0.15) << "after the faded sequence";
+    // The game's sound pauses while it is on screen.
+    std::vector<std::string> audio;
+    for (const Json& e : Of("audio"))
+        if (e["op"] == "pause" || e["op"] == "resume") audio.push_back(e["op"]);
+    EXPECT_EQ(audio, (std::vector<std::string>{"pause", "resume"}));
+    ASSERT_EQ(Ad("closed", "interstitial").size(), 1u);
+}
+
+TEST_F(AdsRunTest, FailingNetworksLeavePlayUndisturbedAndBackOff) {
+    Run("adfill applovin * off\nadfill admob * off\n",
+        "wait 40\nclick MainMenuButtons_KZ.CloseGDPRPanel\ntap PlayButton\nwait 7\n"
+        "tap SelectionLoader\nwait 1\n");
+    EXPECT_GT(PlaceTime("2.Selection"), 0) << "the child plays on";
+    EXPECT_TRUE(Ad("displayed").empty());
+    std::vector<double> t;
+    for (const Json& e : Ad("load", "interstitial"))
+        if (e["network"] == "applovin") t.push_back(e["t"].get<double>());
+    ASSERT_GE(t.size(), 5u);
+    for (size_t i = 1; i < 5; ++i)
+        EXPECT_NEAR(t[i] - t[i - 1] - 0.5, std::ldexp(1.0, static_cast<int>(i)), 0.1) << i;
+    bool fallback = false;
+    for (const Json& e : Ad("load", "banner")) fallback = fallback || e["network"] == "applovin";
+    EXPECT_TRUE(fallback);
+}
+
+TEST_F(AdsRunTest, WithoutNetworkNothingIsRequestedAndNothingBlocks) {
+    Run("network off\n",
+        "wait 35\nclick MainMenuButtons_KZ.CloseGDPRPanel\ntap PlayButton\nwait 7\n"
+        "tap SelectionLoader\nwait 1\n");
+    EXPECT_GT(PlaceTime("2.Selection"), 0);
+    EXPECT_TRUE(Of("ad").empty());
+}
+
+TEST_F(AdsRunTest, AnswersFromTheNetworksThreadsGiveTheSameLaunch) {
+    Run("adfill applovin * on thread\nadfill admob * on thread\n", "wait 12\n");
+    auto shown = Ad("displayed", "interstitial");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]["network"], "applovin");
+    EXPECT_FALSE(Ad("loaded", "banner").empty());
+    ASSERT_EQ(Ad("closed", "interstitial").size(), 1u);
+}
+
+}  // namespace
+}  // namespace town
