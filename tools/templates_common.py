@@ -24,13 +24,22 @@ def size(sprite):
     return [s["width"], s["height"]]
 
 
+# The smallest touch area of anything a child picks up or taps: 0.6 x 0.6 world units.
+MIN_TOUCH = 60
+
+
 def pickable(name, tag, sprite, note, extra_components=()):
-    """A draggable item: its picture, a body that does not turn and a box the size of it."""
+    """A draggable item: its picture, a body that does not turn and a box the size of it,
+    grown to the smallest touch area where the picture is smaller; a grown box keeps its
+    lower edge at the picture's, so the item still rests where it is drawn."""
     w, h = size(sprite)
+    box = {"type": "BoxCollider2D", "size": [max(w, MIN_TOUCH), max(h, MIN_TOUCH)]}
+    if h < MIN_TOUCH:
+        box["offset"] = [0, (MIN_TOUCH - h) / 2]
     return {"//": note, "name": name, "tag": tag, "size": [w, h],
             "components": [{"type": "Image", "sprite": sprite},
                            {"type": "Rigidbody2D", "freezeRotation": True},
-                           {"type": "BoxCollider2D", "size": [w, h]}] + list(extra_components)}
+                           box] + list(extra_components)}
 
 
 def write_json(path, obj):

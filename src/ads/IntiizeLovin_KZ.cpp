@@ -267,7 +267,6 @@ void IntiizeLovin_KZ::InitializeBannerAds() {
     KitRun([&] {
         // At the top centre; the strip is drawn on black.
         Network().LoadBanner(Unit(&AssignAdIds_KZ::BannerAdUnitId), true);
-        bannerMade_ = true;
         isBannerShowing = true;
     });
 }
@@ -289,7 +288,6 @@ void IntiizeLovin_KZ::HideBanner() {
 void IntiizeLovin_KZ::DestroyBanner() {
     KitRun([&] {
         Network().DestroyBanner();
-        bannerMade_ = false;
         isBannerShowing = false;
     });
 }

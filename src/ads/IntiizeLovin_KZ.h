@@ -72,8 +72,6 @@ class IntiizeLovin_KZ : public Component {
     void OnRewarded(const AdAnswer& a);
     Routine LoadAfter(double seconds, bool interstitial);
     void ReArmAppOpen();
-
-    bool bannerMade_ = false;
 };
 
 }  // namespace town

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "characters/CharacterFigure.h"
@@ -168,13 +169,44 @@ Status CheckSeatsClearOfPanel(const DragAndDropTarvo& d) {
     return {};
 }
 
+// Warns about every object of the place that a child picks up whose collider is smaller
+// than kMinTouch on a side: a small finger misses it. Only a warning: the place still works.
+// (Buttons need no check: the pointer input grows their touch area to that size.)
+void WarnSmallTouchAreas(const DragAndDropTarvo& d) {
+    const GameObject* self = d.gameObject();
+    if (self->isTemplate() || !self->scene()) return;
+    auto warn = [](const GameObject* o, const char* what, Vec2 size) {
+        if (size.x >= DragAndDropTarvo::kMinTouch - 1e-3f &&
+            size.y >= DragAndDropTarvo::kMinTouch - 1e-3f)
+            return;
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f x %.2f", size.x, size.y);
+        Log::Warning(o->GetPath() + ": its " + what + " is " + text +
+                     " world units, smaller than the touch area a child needs (0.6 x 0.6)");
+    };
+    // Shown objects only: what is hidden at the start (inactive) is checked by no one here.
+    std::function<void(const GameObject*)> visit = [&](const GameObject* o) {
+        if (o->isTemplate() || !o->activeSelf()) return;
+        if (!IsExcludedTag(o->tag)) {
+            Vec3 k = o->transform.GetLossyScale();
+            auto* box = o->GetComponent<BoxCollider2D>();
+            if (box && o->GetComponent<Rigidbody2D>())
+                warn(o, "collider", {std::fabs(box->size.x * k.x), std::fabs(box->size.y * k.y)});
+        }
+        for (Transform* child : o->transform.children()) visit(child->gameObject());
+    };
+    for (GameObject* root : self->scene()->roots) visit(root);
+}
+
 Status CheckController(const DragAndDropTarvo& d) {
     if (!d.ItemParent) return Error{"ItemParent is not set: picked objects are lifted under it"};
     if (!d.bucketSound) return Error{"bucketSound is not set: the bucket's drop plays it"};
     if (!d.CurrentScroll)
         return Error{"CurrentScroll is not set: its scrolling stops while something is carried"};
     if (Status s = CheckTubMask(d); !s) return s;
-    return CheckSeatsClearOfPanel(d);
+    if (Status s = CheckSeatsClearOfPanel(d); !s) return s;
+    WarnSmallTouchAreas(d);
+    return {};
 }
 
 }  // namespace

@@ -55,6 +55,9 @@ class DragAndDropTarvo : public Component {
     // The first hit of a pick-up ray on an object with one of these tags picks nothing.
     static constexpr std::string_view kExcludedTags[] = {
         "surface", "Chair", "CharacterPanel", "Color", "Slide", "Face", "WaterItems", "Bucket"};
+    // The smallest touch area, world units a side, of anything a child picks up; the
+    // place's load warns about pickable objects with smaller colliders.
+    static constexpr float kMinTouch = 0.6f;
     // Length of the pick-up ray, in world units.
     static constexpr float kPickRayLength = 0.7f;
 

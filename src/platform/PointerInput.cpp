@@ -1,5 +1,7 @@
 #include "platform/PointerInput.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 
@@ -49,6 +51,18 @@ Catch CatchOn(GameObject& o) {
     return out;
 }
 
+// Whether the point lies on a button's touch area: its rect, grown about its centre to
+// kMinTouch world units a side where it is smaller, so a small finger finds small buttons.
+bool OnTouchArea(const Transform& t, Vec2 p) {
+    if (!t.isRect || t.sizeDelta.x <= 0 || t.sizeDelta.y <= 0) return false;
+    Vec3 k = t.GetLossyScale();
+    if (std::fabs(k.x * k.y) < 1e-12f) return false;
+    Vec3 local = t.InverseTransformPoint({p.x, p.y, 0});
+    float halfX = std::max(0.5f * t.sizeDelta.x, 0.5f * PointerInput::kMinTouch / std::fabs(k.x));
+    float halfY = std::max(0.5f * t.sizeDelta.y, 0.5f * PointerInput::kMinTouch / std::fabs(k.y));
+    return std::fabs(local.x) <= halfX && std::fabs(local.y) <= halfY;
+}
+
 }  // namespace
 
 Button* PointerInput::ButtonAt(World& world, Vec2 p) {
@@ -56,8 +70,15 @@ Button* PointerInput::ButtonAt(World& world, Vec2 p) {
     bool caught = false;
     DrawKey topKey;
     DrawOrder::Walk(world, [&](GameObject& o, const DrawOrder::Place& place) {
-        if (!place.canvasEnabled || !RectContainsPoint(o.transform, p)) return;
-        Catch c = CatchOn(o);
+        if (!place.canvasEnabled) return;
+        Catch c;
+        if (RectContainsPoint(o.transform, p)) {
+            c = CatchOn(o);
+        } else if (OnTouchArea(o.transform, p)) {
+            // Beside a small button's picture only the button itself catches the tap.
+            c = CatchOn(o);
+            if (!c.button || c.button->gameObject() != &o) return;
+        }
         if (!c.catches) return;
         DrawKey key{place.canvasOrder, place.sequence};
         if (!caught || topKey <= key) {

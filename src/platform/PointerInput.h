@@ -10,7 +10,8 @@
 //   object or above it) when that button can be clicked, and otherwise swallows the tap, so
 //   a full-screen picture covers what lies below it whether or not it carries a button and
 //   whether or not that button is enabled yet. A button whose own image is switched off is
-//   not seen and takes no tap; a rect of zero size or scale takes none either.
+//   not seen and takes no tap; a rect of zero size or scale takes none either. A small
+//   button catches taps on a touch area of at least kMinTouch a side around its centre.
 // - Scroll views: a press on a scroll view's window (outside any button, or on a button
 //   inside it) drags its content along; once the finger has travelled kDragThreshold pixels
 //   across a scroll view that can move, the tap on a button inside it is called off.
@@ -33,6 +34,8 @@ class PointerInput : public System {
     void PreUpdate() override;
 
     static constexpr float kDragThreshold = 10;  // pixels
+    // A button's touch area is at least this many world units a side, centred on its rect.
+    static constexpr float kMinTouch = 0.6f;
 
     // What a tap at a world point would reach (also for scripts that tap by position).
     static Button* ButtonAt(World& world, Vec2 worldPoint);

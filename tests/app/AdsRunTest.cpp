@@ -72,6 +72,25 @@ TEST_F(AdsRunTest, FillingNetworksShowTheMenuBannerAndAnInterstitialAfterTheFade
         if (e["op"] == "pause" || e["op"] == "resume") audio.push_back(e["op"]);
     EXPECT_EQ(audio, (std::vector<std::string>{"pause", "resume"}));
     ASSERT_EQ(Ad("closed", "interstitial").size(), 1u);
+    // The mediation network's start tells the device.
+    EXPECT_EQ(Of("vibrate").size(), 1u);
+    ASSERT_FALSE(Of("toast").empty());
+    EXPECT_EQ(Of("toast")[0]["text"], "MAX SDK Initialized");
+}
+
+TEST_F(AdsRunTest, TapsGoToTheAdvertisementAndItsCloseButtonOnceItShows) {
+    // The close button's middle, in the menu camera's world units (top right corner).
+    const std::string closeButton = "tap 8.08 4.19\n";
+    Run("", "wait 4.8\ntap 0 0\n" + closeButton + "wait 5\n" + closeButton + "wait 1\n");
+    ASSERT_EQ(Ad("displayed", "interstitial").size(), 1u);
+    double shown = Ad("displayed", "interstitial")[0]["t"].get<double>();
+    EXPECT_EQ(Ad("clicked").size(), 2u) << "before its countdown the corner is only a click";
+    ASSERT_EQ(Ad("closed").size(), 1u);
+    double closed = Ad("closed")[0]["t"].get<double>() - shown;
+    EXPECT_GT(closed, 5);
+    EXPECT_LT(closed, 5.9) << "closed by the tap, not by itself";
+    for (const Json& e : Of("click"))  // the consent button's click comes before
+        EXPECT_LT(e["t"].get<double>(), shown) << "a tap reached the menu underneath";
 }
 
 TEST_F(AdsRunTest, FailingNetworksLeavePlayUndisturbedAndBackOff) {

@@ -112,6 +112,11 @@ TEST_F(UiTest, TapReachesOnlyWhatIsSeenOnTop) {
              up->transform()->SetLocalScale({0, 0, 1});
          },
          {"Lower"}},
+        {"a small top catches taps on a touch area around it",
+         [](Button*, Button* up, GameObject*) {
+             up->transform()->sizeDelta = {0.1f, 0.1f};
+         },
+         {"Upper"}},
         {"a top of zero size",
          [](Button*, Button* up, GameObject*) {
              up->transform()->sizeDelta = {0, 0};

@@ -357,5 +357,35 @@ TEST(DragAndDropTarvoDesignData, ASeatWhoseCharacterReachesThePanelIsALoadError)
     EXPECT_TRUE(raised.ok()) << raised.error().message;
 }
 
+TEST(DragAndDropTarvoDesignData, APickableSmallerThanAFingerIsWarnedAboutAtLoad) {
+    gametest::LoadCatalogues();
+    World world;
+    auto item = [](const char* name, Json size) {
+        return Json{{"name", name},
+                    {"components",
+                     {{{"type", "Rigidbody2D"}}, {{"type", "BoxCollider2D"}, {"size", size}}}}};
+    };
+    Json objects = {
+        {{"name", "Layer"}},
+        {{"name", "Panel"}, {"components", {{{"type", "ScrollRect"}}}}},
+        {{"name", "Bucket"}, {"components", {{{"type", "AudioSource"}}}}},
+        {{"name", "Drag"},
+         {"components",
+          {{{"type", "DragAndDropTarvo"},
+            {"ItemParent", "Layer"},
+            {"CurrentScroll", "Panel"},
+            {"bucketSound", "Bucket"}}}}},
+        item("Crumb", {0.6, 0.3}),
+        item("Ball", {0.6, 0.6}),
+    };
+    TraceRecorder trace;
+    ASSERT_TRUE(DesignData::LoadPlaceFrom(world, Json{{"objects", objects}}, "small.json").ok());
+    std::vector<std::string> warned;
+    for (const Json& e : trace.Of("log"))
+        if (e["level"] == "warning") warned.push_back(e["text"]);
+    ASSERT_EQ(warned.size(), 1u);
+    EXPECT_NE(warned[0].find("Crumb: its collider is 0.60 x 0.30"), std::string::npos) << warned[0];
+}
+
 }  // namespace
 }  // namespace town
