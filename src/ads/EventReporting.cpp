@@ -1,5 +1,6 @@
 #include "ads/EventReporting.h"
 
+#include "platform/Component.h"  // completes GameObject for clang
 #include "platform/Log.h"
 
 namespace town {

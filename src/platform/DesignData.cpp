@@ -155,10 +155,6 @@ Result<GameObject*> Loader::Build(const Json& node, GameObject* parent,
         return Error{file_ + ": " + (parentPath.empty() ? where : parentPath + ": " + where) +
                      ": " + what};
     };
-    DepthStep step;
-    if (gBuildDepth > limits::kMaxNesting)
-        return at("objects nested deeper than " + std::to_string(limits::kMaxNesting) +
-                  " levels (counting those inside templates)");
     if (!node.is_object()) return at("expected an object, got " + JsonPreview(node));
     if (node.contains("name") && !node["name"].is_string()) return at("name: expected a text");
     GameObject* o = nullptr;
@@ -178,6 +174,12 @@ Result<GameObject*> Loader::Build(const Json& node, GameObject* parent,
         }
     }
     if (!parent) roots.push_back(o);
+    // Counted after the template is resolved: an instance and its template's root are one
+    // level, the copy.
+    DepthStep step;
+    if (gBuildDepth > limits::kMaxNesting)
+        return at("objects nested deeper than " + std::to_string(limits::kMaxNesting) +
+                  " levels (counting those inside templates)");
     // Paths in messages are written as references are: in a template, from below its root.
     std::string path;
     if (templateRoot_)

@@ -26,15 +26,28 @@ inline std::filesystem::path RealData() {
     return root;
 }
 
-// A folder of this process for files the target writes.
+// A folder of this process for files the target writes, removed at exit; in memory
+// (/dev/shm) where there is one, since the store syncs its files and a disk would make every
+// input slow.
 inline const std::filesystem::path& Scratch() {
-    static const std::filesystem::path dir = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "town-fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) abort();
-        return std::filesystem::path(pattern);
-    }();
-    return dir;
+    struct Folder {
+        std::filesystem::path path;
+        Folder() {
+            std::error_code ec;
+            std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                             ? std::filesystem::path("/dev/shm")
+                                             : std::filesystem::temp_directory_path();
+            std::string pattern = (base / "town-fuzz-XXXXXX").string();
+            if (!mkdtemp(pattern.data())) abort();
+            path = pattern;
+        }
+        ~Folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const Folder folder;
+    return folder.path;
 }
 
 inline std::string Text(const uint8_t* data, size_t size) {

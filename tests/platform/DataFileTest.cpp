@@ -8,9 +8,12 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "platform/Assets.h"
 #include "platform/DataFile.h"
 #include "platform/Limits.h"
+#include "platform/SpritePicture.h"
 #include "platform/services/RemoteSettings.h"
 
 namespace town {
@@ -92,6 +95,32 @@ TEST_F(DataFileTest, ALinkToARegularFileIsRead) {
     auto read = ReadJsonFile(dir / "f.json");
     ASSERT_TRUE(read) << read.error().message;
     EXPECT_EQ((*read)["a"][1], 2);
+}
+
+// A picture larger than the game draws is refused by its name before anything is drawn:
+// from the catalogue's size, and from a PNG's header.
+TEST_F(DataFileTest, APictureLargerThanTheGameDrawsIsRefusedByName) {
+    fs::create_directories(dir / "sprites");
+    std::ofstream(dir / "sprites" / "catalogue.json")
+        << R"({"sprites": {"huge": {"width": 8193, "height": 10}}})";
+    Status loaded = Assets::Load(dir);
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.error().message.find("sprite \"huge\": 8193 x 10 pixels"), std::string::npos)
+        << loaded.error().message;
+
+    // A PNG of 9000 x 1 pixels: signature, header chunk, nothing else.
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0,    0,
+                                0,    13,  'I', 'H', 'D',  'R',  0,    0,    0x23, 0x28,
+                                0,    0,   0,   1,   8,    6,    0,    0,    0};
+    std::ofstream(dir / "sprites" / "big.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    SpriteData big{"big", 64, 64, {0.5f, 0.5f}, dir / "sprites" / "big.png"};
+    auto picture = LoadSpritePicture(big);
+    ASSERT_FALSE(picture);
+    EXPECT_NE(picture.error().message.find("sprite big"), std::string::npos);
+    EXPECT_NE(picture.error().message.find("9000x1 pixels is empty or too large"),
+              std::string::npos)
+        << picture.error().message;
 }
 
 TEST(JsonNesting, OutsideJsonNestsAtMostTheLimitAndTheErrorSaysWhere) {

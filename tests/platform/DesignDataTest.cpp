@@ -1,5 +1,9 @@
 // Loading places and templates from design data, and the errors broken files give.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/DesignData.h"
 #include "platform/Log.h"
@@ -155,6 +159,29 @@ TEST_F(DesignDataTest, BackgroundLoadHoldsActivationUntilAllowed) {
     world.Step(1 / 60.f);
     EXPECT_TRUE(op->isDone());
     EXPECT_EQ(SceneManager::GetActiveSceneName(), "Other");
+}
+
+// Templates inside templates count towards the same nesting limit as children: a chain of
+// instances 70 templates long is refused naming the template that went too deep, and one
+// within the limit loads.
+TEST_F(DesignDataTest, TemplatesNestedTooDeepAreRefused) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "town-nest-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    std::filesystem::path root = pattern;
+    std::filesystem::create_directories(root / "templates");
+    for (int i = 0; i < 70; ++i) {
+        Json t = {{"name", "T" + std::to_string(i)}};
+        if (i + 1 < 70) t["children"] = Json::array({{{"template", "T" + std::to_string(i + 1)}}});
+        std::ofstream(root / "templates" / ("T" + std::to_string(i) + ".json")) << t.dump();
+    }
+    DesignData::SetDataRoot(root);
+    auto deep = DesignData::GetTemplate(world, "T0");
+    ASSERT_FALSE(deep);
+    EXPECT_NE(deep.error().message.find("objects nested deeper than 64 levels"), std::string::npos)
+        << deep.error().message;
+    EXPECT_NE(deep.error().message.find("T64.json"), std::string::npos) << deep.error().message;
+    EXPECT_TRUE(DesignData::GetTemplate(world, "T20")) << "50 levels are fine";
+    std::filesystem::remove_all(root);
 }
 
 struct BrokenCase {
