@@ -1,5 +1,7 @@
 #include "platform/Assets.h"
 
+#include "platform/Log.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -153,8 +155,17 @@ Result<std::shared_ptr<const Picture>> MakePicture(const SpriteData& s) {
                 return std::shared_ptr<const Picture>(cached);
     ++pics.rasterised;
     auto made = Rasterise(s);
-    // A cache that cannot be written costs only the next run's time.
-    if (made) (void)Files::WriteBytes(file, EncodeCached(key, **made));
+    // A cache that cannot be written costs only the next run's time: it is reported once
+    // a run and play goes on.
+    if (made) {
+        Status written = Files::WriteBytes(file, EncodeCached(key, **made));
+        static bool reported = false;
+        if (!written && !reported) {
+            reported = true;
+            Log::Warning("The picture cache " + pics.cacheDir.string() + " cannot be written (" +
+                         written.error().message + "): pictures are drawn afresh at every launch");
+        }
+    }
     return made;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Assets.h"
+#include "platform/Log.h"
 #include "platform/services/Files.h"
 
 namespace town {
@@ -72,6 +73,15 @@ TEST_F(PicturesTest, SecondRunReadsTheCacheAndDamageOrANewSourceMakesItAgain) {
     uint32_t changed = 0;
     EXPECT_TRUE(Rasterised(small, &changed));
     EXPECT_EQ(changed, Image32::Pack(0, 0, 255));
+}
+
+TEST_F(PicturesTest, ACacheThatCannotBeWrittenIsReportedOnceAndPicturesStillCome) {
+    std::ofstream(dir / "blocked") << "a file where the cache folder should be";
+    Assets::SetPictureCache(dir / "blocked");
+    Log::ResetCounts();
+    EXPECT_TRUE(Rasterised(Square(8)));
+    EXPECT_TRUE(Rasterised(Square(16)));
+    EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
 }
 
 TEST_F(PicturesTest, PreparedPictureIsTakenOnceAndAMissingFileIsNamed) {
