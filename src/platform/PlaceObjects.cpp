@@ -1,5 +1,7 @@
 #include "platform/PlaceObjects.h"
 
+#include "platform/Component.h"  // the objects' components are destroyed here too
+
 namespace town::placeobjects {
 
 GameObject& Get(std::string_view name) {
