@@ -16,6 +16,8 @@ from . import rewards
 from . import generic
 from . import washroom
 from . import kitchen
+from . import beach
+from . import beds
 
 # Each entry draws one group of sprites; a new place adds its module here.
 MAKERS = [
@@ -31,6 +33,8 @@ MAKERS = [
     generic.make_generic,
     washroom.make_washroom,
     kitchen.make_kitchen,
+    beach.make_beach,
+    beds.make_beds,
 ]
 
 LAYERING = (
