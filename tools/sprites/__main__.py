@@ -18,6 +18,7 @@ from . import washroom
 from . import kitchen
 from . import beach
 from . import beds
+from . import eating_table
 
 # Each entry draws one group of sprites; a new place adds its module here.
 MAKERS = [
@@ -35,6 +36,7 @@ MAKERS = [
     kitchen.make_kitchen,
     beach.make_beach,
     beds.make_beds,
+    eating_table.make_eating_table,
 ]
 
 LAYERING = (
