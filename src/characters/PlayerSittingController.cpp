@@ -1,5 +1,7 @@
 #include "characters/PlayerSittingController.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -157,17 +159,38 @@ void PlayerSittingController::OnTriggerEnter2D(Collider2D* other) {
     // Only a character carried in from outside the panel goes into a row.
     if (o->CompareTag("CharacterPanel") && IsHeld() && !inPanel && TmpDrag->carriedOutOfPanel())
         ReturnToPanel(other);
-    if (o->CompareTag("Bed") && !inPanel && !StaysAwake(name())) {
-        if (!bedTrigger || !bedTrigger(name(), o->name)) {
-            Log::Error("PlayerSittingController on " + gameObject()->GetPath() + ": the bed \"" +
-                       o->name + "\" has no bed component in this place");
-        } else {
-            other->SetEnabled(false);
-            gameObject()->SetActive(false);
-            Trace::Emit("character",
-                        {{"op", "bed"}, {"object", gameObject()->GetPath()}, {"bed", o->name}});
-        }
+    if (o->CompareTag("Bed") && !inPanel && !StaysAwake(name())) GoToBed(other);
+}
+
+void PlayerSittingController::GoToBed(Collider2D* bed) {
+    const std::string& bedName = bed->gameObject()->name;
+    if (std::find(std::begin(kBedNames), std::end(kBedNames), bedName) == std::end(kBedNames))
+        return;
+    if (awakeUntilCarried_ && !IsHeld()) return;
+    BedAnswer answer = bedTrigger ? bedTrigger(name(), bedName) : BedAnswer::NoBedGame;
+    if (answer == BedAnswer::NoBedGame) {
+        Log::Error("PlayerSittingController on " + gameObject()->GetPath() + ": the bed \"" +
+                   bedName + "\" has no bed component in this place");
+        return;
     }
+    if (answer != BedAnswer::Asleep) return;
+    // Taken from the finger and left settled, so that it lies still when it wakes.
+    if (DragAndDropTarvo* drag = DragAndDropTarvo::Instance()) drag->TakeOver(gameObject());
+    bed->SetEnabled(false);
+    asleep_ = true;
+    gameObject()->SetActive(false);
+    Trace::Emit("character",
+                {{"op", "bed"}, {"object", gameObject()->GetPath()}, {"bed", bedName}});
+}
+
+void PlayerSittingController::OnEnable() {
+    if (!asleep_) return;
+    asleep_ = false;
+    awakeUntilCarried_ = true;
+}
+
+void PlayerSittingController::Update() {
+    if (awakeUntilCarried_ && IsHeld()) awakeUntilCarried_ = false;
 }
 
 void PlayerSittingController::ReturnToPanel(Collider2D* panel) {

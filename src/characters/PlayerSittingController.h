@@ -55,10 +55,17 @@ class PlayerSittingController : public Component {
     // The index into PickAbleItems of a held item's name; -1 for an unlisted name.
     static int ItemIndex(const std::string& name);
 
-    // Hooks to components built with the bed game: sends a character to sleep in the bed
-    // of that name and returns true, or returns false when no bed component is in the
-    // place. Set by the bed component's code; empty until then.
-    using BedHook = std::function<bool(const std::string& character, const std::string& bed)>;
+    // The hook to the bed game (set by its code; empty without it): asks the bed game of the
+    // place to put a character to sleep in the sleeping place of that name.
+    enum class BedAnswer {
+        NoBedGame,  // no bed game in this place
+        NotTaken,   // that place takes no sleeper now (a rolled-up mat)
+        Asleep,     // the character sleeps there
+    };
+    using BedHook = std::function<BedAnswer(const std::string& character, const std::string& bed)>;
+    // The sleeping places by name: the two beds and the three mats. A "Bed" trigger of any
+    // other name sends nobody to sleep.
+    static constexpr std::string_view kBedNames[] = {"Bed1", "Bed2", "Zeppa1", "Zeppa2", "Zeppa3"};
     static inline BedHook bedTrigger;
 
     void OpenEyes();
@@ -71,6 +78,8 @@ class PlayerSittingController : public Component {
     void DisableAnimator();
 
     void Start() override;
+    void OnEnable() override;
+    void Update() override;
     void OnTriggerEnter2D(Collider2D* other) override;
     void OnTriggerStay2D(Collider2D* other) override;
     void OnCollisionEnter2D(Collider2D* other) override;
@@ -96,8 +105,14 @@ class PlayerSittingController : public Component {
 
   private:
     bool IsHeld() const;
+    void GoToBed(Collider2D* bed);
     void SitDown(Collider2D* seat);
     void ShowFigure(bool sitting);
+
+    bool asleep_ = false;  // hidden in a bed
+    // Woken where it slept: it lies in the bed's zone, enabled again, and must not fall
+    // asleep there again until the finger has carried it.
+    bool awakeUntilCarried_ = false;
 };
 
 }  // namespace town

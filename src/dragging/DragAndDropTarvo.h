@@ -53,8 +53,9 @@ class DragAndDropTarvo : public Component {
     std::vector<Ref<BoxCollider2D>> tempCollider;  // the carried character's box colliders
 
     // The first hit of a pick-up ray on an object with one of these tags picks nothing.
-    static constexpr std::string_view kExcludedTags[] = {
-        "surface", "Chair", "CharacterPanel", "Color", "Slide", "Face", "WaterItems", "Bucket"};
+    static constexpr std::string_view kExcludedTags[] = {"surface",    "Chair",  "CharacterPanel",
+                                                         "Color",      "Slide",  "Face",
+                                                         "WaterItems", "Bucket", "Bed"};
     // The smallest touch area, world units a side, of anything a child picks up; the
     // place's load warns about pickable objects with smaller colliders.
     static constexpr float kMinTouch = 0.6f;

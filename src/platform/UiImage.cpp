@@ -30,6 +30,15 @@ void Image::SetNativeSize() {
                     static_cast<float>(sprite.data()->height) / kPixelsPerUnit};
 }
 
+void Image::SetNativeSizeOnScreen() {
+    if (!sprite) return;
+    Vec3 scale = transform()->GetLossyScale();
+    if (scale.x == 0 || scale.y == 0) return;
+    SetNativeSize();
+    Vec2& size = transform()->sizeDelta;
+    size = {size.x / std::abs(scale.x), size.y / std::abs(scale.y)};
+}
+
 void Image::SetFillAmount(float f) {
     fillAmount_ = std::isnan(f) ? 0.0f : std::clamp(f, 0.0f, 1.0f);
 }

@@ -41,6 +41,11 @@ class Image : public Graphic {
 
     // Sizes the rect to the sprite's pixels at kPixelsPerUnit; nothing happens without one.
     void SetNativeSize();
+    // Sizes the rect so that the sprite shows at its own resolution on screen
+    // (kPixelsPerUnit pixels a world unit) in whatever layer the image lies: in a layer laid
+    // out in pixels (scale 0.01) the rect becomes the sprite's pixels. Nothing happens
+    // without a sprite or with a zero scale.
+    void SetNativeSizeOnScreen();
 
     // The shown part of a filled image, 0..1. Writes are clamped, so a bar that is topped up
     // step by step ends at exactly 1.

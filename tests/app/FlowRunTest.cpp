@@ -144,17 +144,19 @@ TEST_F(FlowRunTest, FromTheMenuToTheHotelRoomAndHomeAgain) {
 
 TEST_F(FlowRunTest, ThePlacesNotBuiltYetShowGreyedOnTheSelectionAndTakeNoTap) {
     TownRun r = Town("--place 2.Selection",
-                     "frames 2\ndump Canvas/Places/BeachButton\ndump Canvas/Places/KitchenButton\n"
-                     "tap BeachButton\nframes 3\ndump Loaders/BeachLoader\n"
+                     "frames 2\ndump Canvas/Places/RoofTopButton\ndump Canvas/Places/KitchenButton\n"
+                     "dump Canvas/Places/BeachButton\n"
+                     "tap RoofTopButton\nframes 3\ndump Loaders/RoofTopLoader\n"
                      "tap KitchenButton\nframes 3\ndump Loaders/KitchenLoader\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    Json beach = Dump(r, "Canvas/Places/BeachButton");
+    Json roofTop = Dump(r, "Canvas/Places/RoofTopButton");
     Json kitchen = Dump(r, "Canvas/Places/KitchenButton");
-    EXPECT_FALSE(beach["Button"]["interactable"].get<bool>());
-    EXPECT_LT(beach["Image"]["color"][3].get<float>(), 1) << "greyed";
+    EXPECT_FALSE(roofTop["Button"]["interactable"].get<bool>());
+    EXPECT_LT(roofTop["Image"]["color"][3].get<float>(), 1) << "greyed";
     EXPECT_TRUE(kitchen["Button"]["interactable"].get<bool>());
+    EXPECT_TRUE(Dump(r, "Canvas/Places/BeachButton")["Button"]["interactable"].get<bool>());
     EXPECT_EQ(kitchen["Image"]["color"], Json::array({1.0, 1.0, 1.0, 1.0}));
-    EXPECT_FALSE(Dump(r, "Loaders/BeachLoader")["active"].get<bool>());
+    EXPECT_FALSE(Dump(r, "Loaders/RoofTopLoader")["active"].get<bool>());
     EXPECT_TRUE(Dump(r, "Loaders/KitchenLoader")["active"].get<bool>());
     for (const Json& e : r.Of("log")) EXPECT_NE(e["level"], "error") << e["text"];
 }

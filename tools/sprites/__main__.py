@@ -16,6 +16,8 @@ from . import rewards
 from . import generic
 from . import washroom
 from . import kitchen
+from . import beach
+from . import beds
 from . import eating_table
 from . import dino_park
 from . import egypt
@@ -34,6 +36,8 @@ MAKERS = [
     generic.make_generic,
     washroom.make_washroom,
     kitchen.make_kitchen,
+    beach.make_beach,
+    beds.make_beds,
     eating_table.make_eating_table,
     dino_park.make_dino_park,
     egypt.make_egypt,

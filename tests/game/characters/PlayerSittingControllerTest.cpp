@@ -240,12 +240,13 @@ TEST(PlayerSittingControllerBeds, CharactersGoToBedEvenWhileHeldExceptTheTwoGirl
     struct Call {
         std::string character, bed;
     };
+    const auto kept = PlayerSittingController::bedTrigger;
     for (const char* who : {"BabyBoy1", "Girl1", "Girl2"}) {
         SCOPED_TRACE(who);
         std::vector<Call> calls;
         PlayerSittingController::bedTrigger = [&](const std::string& c, const std::string& b) {
             calls.push_back({c, b});
-            return true;
+            return PlayerSittingController::BedAnswer::Asleep;
         };
         DragRig rig;
         GameObject* room = GameObject::Create("Room");
@@ -263,8 +264,62 @@ TEST(PlayerSittingControllerBeds, CharactersGoToBedEvenWhileHeldExceptTheTwoGirl
         EXPECT_EQ(kid->gameObject()->activeSelf(), !sleeps);
         EXPECT_EQ(bed->GetComponent<BoxCollider2D>()->enabled(), !sleeps);
         rig.finger.Release({3, 1});
-        PlayerSittingController::bedTrigger = nullptr;
     }
+    PlayerSittingController::bedTrigger = kept;
+}
+
+// The bed game answers for the five sleeping places only; a "Bed" zone of another name, or
+// a place that takes nobody now, neither hides the character nor disables the zone. A
+// woken character lies in its zone and does not fall asleep there again until carried.
+TEST(PlayerSittingControllerBeds, OnlyTheSleepingPlacesTakeASleeperAndAWokenOneStaysAwake) {
+    const auto kept = PlayerSittingController::bedTrigger;
+    using Answer = PlayerSittingController::BedAnswer;
+    int calls = 0;
+    Answer answer = Answer::Asleep;
+    PlayerSittingController::bedTrigger = [&](const std::string&, const std::string&) {
+        ++calls;
+        return answer;
+    };
+    struct Case {
+        const char* zone;
+        Answer answer;
+        bool sleeps;
+    } cases[] = {{"Bed", Answer::Asleep, false},
+                 {"Bed3", Answer::Asleep, false},
+                 {"Zeppa1", Answer::NotTaken, false},
+                 {"Bed2", Answer::Asleep, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        DragRig rig;
+        GameObject* room = GameObject::Create("Room");
+        GameObject* bed = Zone(c.zone, "Bed", {3, 1}, room);
+        auto* kid = MakeSitter("BabyBoy4", {-3, 1}, room);
+        rig.world.Step(kFrame);
+        answer = c.answer;
+        rig.Carry({-3, 1}, {3, 1});
+        EXPECT_EQ(kid->gameObject()->activeSelf(), !c.sleeps);
+        EXPECT_EQ(bed->GetComponent<BoxCollider2D>()->enabled(), !c.sleeps);
+        if (!c.sleeps) continue;
+        EXPECT_EQ(rig.drag->draggedObject.Get(), nullptr);
+        // Woken: the zone is enabled again and the character shown where it lay.
+        calls = 0;
+        bed->GetComponent<BoxCollider2D>()->SetEnabled(true);
+        kid->gameObject()->SetActive(true);
+        for (int i = 0; i < 10; ++i) rig.world.Step(kFrame);
+        EXPECT_TRUE(kid->gameObject()->activeSelf()) << "not asleep again by lying there";
+        EXPECT_EQ(calls, 0);
+        // Carried off and back by the finger (pressed on its head, clear of the zone): asleep
+        // again.
+        Vec2 at = kid->gameObject()->transform.GetPosition().xy() + Vec2{0, 0.8f};
+        rig.finger.Press(at);
+        rig.finger.Slide(at, {-3, 1}, 8);
+
+        rig.finger.Slide({-3, 1}, {3, 1}, 8);
+        rig.finger.Release({3, 1});
+        EXPECT_FALSE(kid->gameObject()->activeSelf());
+        EXPECT_EQ(calls, 1);
+    }
+    PlayerSittingController::bedTrigger = kept;
 }
 
 TEST(PlayerSittingControllerBeds, WithoutABedComponentTheCharacterStaysAndTheFaultIsLogged) {
