@@ -1,6 +1,6 @@
 // The self-moving props on objects built by code: the toy train's run and restart, the
-// swing that always comes home, the cloud's drift and jump back, the flicker, and the wall
-// clock's hands and ticking.
+// swing that always comes home, the cloud's drift and jump back, the flicker, the wall
+// clock's hands and ticking, and the butterfly's flight.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "game/GameKit.h"
+#include "platform/Animator.h"
 #include "platform/AudioSource.h"
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Trace.h"
 #include "platform/UiImage.h"
 #include "platform/World.h"
 #include "props/BlinkEffect.h"
+#include "props/ButterfullyFlyRouteController.h"
 #include "props/CloudEffect.h"
 #include "props/ToAndFro.h"
 #include "props/Train.h"
@@ -194,6 +197,30 @@ TEST_F(MotionTest, WallClockTurnsItsHandsOnlyWhileRunning) {
     Frames(12);
     EXPECT_FLOAT_EQ(clock->Mint->transform.GetLocalEulerAngles().z, -60);
     EXPECT_FLOAT_EQ(clock->Hour->transform.GetLocalEulerAngles().z, -24);
+}
+
+TEST_F(MotionTest, TheButterflyFliesOnceAndItsControlsRestUntilTheRouteEnds) {
+    GameObject* o = GameObject::Create("Butterfly");
+    auto* sound = o->AddComponent<AudioSource>();
+    sound->playOnAwake = false;
+    sound->clip = Assets::FindClip("Toy");
+    auto* anim = o->AddComponent<Animator>();
+    anim->SetEnabled(false);
+    auto* fly = o->AddComponent<ButterfullyFlyRouteController>();
+    fly->myAnim = anim;
+    fly->myBtn = GameObject::Create("Flower")->AddComponent<Button>();
+    fly->myBtn2 = o->AddComponent<Button>();
+    Frames(1);
+    fly->ButterFlyClicked();
+    EXPECT_TRUE(anim->enabled());
+    EXPECT_FALSE(fly->myBtn->enabled());
+    EXPECT_FALSE(fly->myBtn2->enabled());
+    EXPECT_TRUE(sound->isPlaying());
+    fly->DisableAnimator();  // the route's end
+    EXPECT_FALSE(anim->enabled());
+    EXPECT_TRUE(fly->myBtn->enabled());
+    EXPECT_TRUE(fly->myBtn2->enabled());
+    EXPECT_FALSE(sound->isPlaying());
 }
 
 }  // namespace
