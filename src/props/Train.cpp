@@ -4,6 +4,7 @@
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "props/RunningSound.h"
 
 namespace town {
 
@@ -28,13 +29,7 @@ void Train::Start() {
 
 void Train::StartTrain() {
     if (SoundManager* sound = SoundManager::Live()) sound->PlayObjectsSounds(kHornSound);
-    bool wasRunning = IsStart;
-    IsStart = !IsStart;
-    AudioSource* running = GetComponent<AudioSource>();
-    if (wasRunning)
-        running->Stop();
-    else
-        running->Play();
+    FlipRunning(IsStart, *GetComponent<AudioSource>());
 }
 
 void Train::Update() {

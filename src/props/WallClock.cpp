@@ -2,6 +2,7 @@
 
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
+#include "props/RunningSound.h"
 #include "rewards/AchievementUpdater.h"
 
 namespace town {
@@ -22,13 +23,7 @@ void WallClock::Describe(ClassBuilder<WallClock>& c) {
 void WallClock::StartClock() {
     if (AchievementUpdater* a = AchievementUpdater::Instance.Get())
         a->Add("clock", kProgressPerTap);
-    bool wasRunning = isStart;
-    isStart = !isStart;
-    AudioSource* ticking = GetComponent<AudioSource>();
-    if (wasRunning)
-        ticking->Stop();
-    else
-        ticking->Play();
+    FlipRunning(isStart, *GetComponent<AudioSource>());
 }
 
 void WallClock::Update() {

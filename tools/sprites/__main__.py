@@ -17,6 +17,7 @@ from . import generic
 from . import washroom
 from . import kitchen
 from . import props
+from . import eating_table
 
 # Each entry draws one group of sprites; a new place adds its module here.
 MAKERS = [
@@ -33,6 +34,7 @@ MAKERS = [
     washroom.make_washroom,
     kitchen.make_kitchen,
     props.make_props,
+    eating_table.make_eating_table,
 ]
 
 LAYERING = (
