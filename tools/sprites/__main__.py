@@ -18,6 +18,7 @@ from . import washroom
 from . import kitchen
 from . import beach
 from . import beds
+from . import props
 from . import eating_table
 from . import dino_park
 from . import egypt
@@ -38,6 +39,7 @@ MAKERS = [
     kitchen.make_kitchen,
     beach.make_beach,
     beds.make_beds,
+    props.make_props,
     eating_table.make_eating_table,
     dino_park.make_dino_park,
     egypt.make_egypt,

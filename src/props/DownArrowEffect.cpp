@@ -1,0 +1,7 @@
+#include "props/DownArrowEffect.h"
+
+namespace town {
+
+TOWN_REGISTER(DownArrowEffect)
+
+}  // namespace town
