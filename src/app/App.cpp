@@ -122,6 +122,13 @@ class Runner : public ScriptHost {
         return world_.time() >= limit || (world_.timeScale() == 0 && world_.realTime() >= limit);
     }
 
+    // The window lost the input: the finger lifts cancelled and the cursor shows again,
+    // whatever the game hid it for.
+    static void LoseFocus() {
+        Input::CancelTouches();
+        Cursor::SetVisible(true);
+    }
+
     const AppOptions& options_;
     World& world_;
     Display& display_;
@@ -174,11 +181,13 @@ int Runner::Loop(ScriptRunner* script, TraceOutput* trace) {
                 status = 1;
                 break;
             }
+            // A cancel is what losing the window's focus does; the finger is then reported up.
+            if (script->cancelled()) LoseFocus();
             down = script->pointerDown();
             pointer = script->pointer();
             back = script->backPressed();
         } else if (!display_.headless()) {
-            if (events.focusLost) Input::CancelTouches();
+            if (events.focusLost) LoseFocus();
             down = events.pointerDown;
             pointer = events.pointer;
             back = events.back;
@@ -366,12 +375,15 @@ int App::Run(const AppOptions& o) {
         return 1;
     }
     Files::Set(std::make_unique<Files>(dataDir));
+    // Rasterised pictures are kept between runs.
+    Assets::SetPictureCache(Files::Get().CacheDir() / "pictures");
     if (Status s = Prefs::Open(dataDir); !s) {
         Fail(s.error().message);
         return 1;
     }
     struct Closer {
         ~Closer() {
+            Assets::SetPictureCache({});
             Prefs::Close();
             Services::Reset();
         }

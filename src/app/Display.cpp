@@ -144,8 +144,10 @@ void Display::PollEvents(WindowEvents& ev) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) ev.paused = true;
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) ev.resumed = true;
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    // The finger cannot be followed outside the window: it lifts, cancelled.
+                // The finger cannot be followed outside the window, whether another window
+                // took the input or the finger left this one while down: it lifts, cancelled.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    (e.window.event == SDL_WINDOWEVENT_LEAVE && pointerDown_)) {
                     ev.focusLost = true;
                     pointerDown_ = false;
                     releaseNext_ = false;

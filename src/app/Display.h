@@ -29,7 +29,7 @@ struct WindowEvents {
     Vec2 pointer;            // logical screen pixels
     bool paused = false;     // the window was minimised (true) ...
     bool resumed = false;    // ... or restored
-    bool focusLost = false;  // another window took the input
+    bool focusLost = false;  // another window took the input, or the finger left the window
 };
 
 class Display {

@@ -119,9 +119,9 @@ Result<ScriptCommand> ParseLine(const std::vector<std::string>& w, const std::st
         c.kind = verb == "tap" ? Kind::Tap : verb == "press" ? Kind::Press : Kind::Move;
         if (!ParseTarget(w, 1, w.size(), c.target))
             return Error{"usage: " + verb + " OBJ | " + verb + " X Y"};
-    } else if (verb == "release") {
-        c.kind = Kind::Release;
-        if (n != 0) return usage("release");
+    } else if (verb == "release" || verb == "cancel") {
+        c.kind = verb == "release" ? Kind::Release : Kind::Cancel;
+        if (n != 0) return usage(verb == "release" ? "release" : "cancel");
     } else if (verb == "drag") {
         c.kind = Kind::Drag;
         c.seconds = 0.5;
@@ -361,6 +361,9 @@ Status ScriptRunner::Run(const ScriptCommand& c) {
         case Kind::Release:
             planned_.push_back({false, pointer_, false});
             return {};
+        case Kind::Cancel:
+            planned_.push_back({false, pointer_, false, true});
+            return {};
         case Kind::Drag: {
             auto from = TargetPixels(c.target);
             if (!from) return from.error();
@@ -442,6 +445,7 @@ ScriptRunner::State ScriptRunner::BeginFrame() {
     down_ = f.down;
     pointer_ = f.pixels;
     back_ = f.back;
+    cancel_ = f.cancel;
     return State::Frame;
 }
 
