@@ -155,22 +155,22 @@ TEST_F(AdsRunTest, APlayBreakCountsDownWithPlayStoppedThenShowsAnAdAndPlayGoesOn
 
 TEST_F(AdsRunTest, ARewardedLockOpensOnlyForAVideoWatchedToTheEndAndStaysOpen) {
     Run("", std::string(kToHotel) +
-                "tap HotelDuckVideoLock\nwait 0.5\ntap AdsInPlay/RewardPopup/Watch\nwait 1\n"
+                "tap HotelFrogVideoLock\nwait 0.5\ntap AdsInPlay/RewardPopup/Watch\nwait 1\n"
                 "adclose\nwait 1\n"  // closed early: no reward
-                "tap HotelDuckVideoLock\nwait 0.5\ntap AdsInPlay/RewardPopup/Watch\nwait 9\n");
+                "tap HotelFrogVideoLock\nwait 0.5\ntap AdsInPlay/RewardPopup/Watch\nwait 9\n");
     ASSERT_EQ(Ad("displayed", "rewarded").size(), 2u);
     ASSERT_EQ(Ad("reward").size(), 1u);
     std::vector<std::pair<Json, double>> stored;
     for (const Json& e : Of("prefs"))
-        if (e["key"] == "HotelDuckVideoLock") stored.push_back({e["value"], e["t"]});
+        if (e["key"] == "HotelFrogVideoLock") stored.push_back({e["value"], e["t"]});
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].first, 1);
     EXPECT_GE(stored[0].second, Ad("reward")[0]["t"].get<double>());
 
-    trace_ = testkit::RunTownScript(dir_, "", "wait 12\nload 3\nwait 1\ndump Room/Toys/Duck\n");
+    trace_ = testkit::RunTownScript(dir_, "", "wait 12\nload 3\nwait 1\ndump Room/Toys/Frog\n");
     Json duck;
     for (const Json& e : Of("object"))
-        if (e["path"] == "Room/Toys/Duck") duck = e;
+        if (e["path"] == "Room/Toys/Frog") duck = e;
     ASSERT_FALSE(duck.is_null());
     EXPECT_EQ(duck["Button"]["enabled"], true) << "open on the next launch";
     EXPECT_TRUE(Ad("displayed", "rewarded").empty());
@@ -178,7 +178,7 @@ TEST_F(AdsRunTest, ARewardedLockOpensOnlyForAVideoWatchedToTheEndAndStaysOpen) {
 
 TEST_F(AdsRunTest, WithoutNetworkTheNoInternetPopupShowsAndNothingHangs) {
     Run("", std::string(kToHotel) +
-                "network off\ntap HotelDuckVideoLock\nwait 8\n"
+                "network off\ntap HotelFrogVideoLock\nwait 8\n"
                 "dump AdsInPlay/NoInternet\nnetwork on\n"
                 "tap AdsInPlay/NoInternet/Retry\nwait 0.5\n"
                 "dump AdsInPlay/NoInternet\n");
