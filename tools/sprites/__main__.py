@@ -16,6 +16,7 @@ from . import rewards
 from . import generic
 from . import washroom
 from . import kitchen
+from . import cafeteria
 
 # Each entry draws one group of sprites; a new place adds its module here.
 MAKERS = [
@@ -31,6 +32,7 @@ MAKERS = [
     generic.make_generic,
     washroom.make_washroom,
     kitchen.make_kitchen,
+    cafeteria.make_cafeteria,
 ]
 
 LAYERING = (
