@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything under AddressSanitizer and UndefinedBehaviorSanitizer and runs every test,
 # then builds the thread tests (dispatcher queue, simulated ad networks) under
-# ThreadSanitizer and runs them.
+# ThreadSanitizer and runs them, the fuzz targets, and last the browser test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -12,7 +12,7 @@ cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-ctest --test-dir build-asan -j"$jobs" --output-on-failure "$@"
+ctest --test-dir build-asan -j"$jobs" --output-on-failure -LE browser "$@"
 cmake -S . -B build-tsan -DTOWN_TSAN=ON -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" >/dev/null
 cmake --build build-tsan -j"$jobs" --target tsan_tests
@@ -26,4 +26,10 @@ if [ $# -eq 0 ]; then
           -DTOWN_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" >/dev/null
     cmake --build build-fuzz -j"$jobs"
     ctest --test-dir build-fuzz -j"$jobs" --output-on-failure
+fi
+
+# The browser test (there when emscripten and Chromium are installed) comes after the desktop
+# tests: it builds the browser version first (scripts/web.sh).
+if ctest --test-dir build-asan -N -L browser "$@" | grep -q "Total Tests: [1-9]"; then
+    ctest --test-dir build-asan --output-on-failure -L browser "$@"
 fi

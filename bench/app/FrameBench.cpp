@@ -17,7 +17,9 @@ namespace {
 struct SamplePlace {
     SamplePlace() {
         Log::SetEchoLevel(LogLevel::Error);
-        std::filesystem::path root = App::DataRoot();
+        auto found = App::DataRoot();
+        if (!found) std::abort();
+        std::filesystem::path root = *found;
         DesignData::SetDataRoot(root);
         if (!Assets::Load(root) || !world.places().LoadRegistry(root)) std::abort();
         const PlaceInfo* sample = world.places().Find("Sample");

@@ -1,9 +1,11 @@
-// Physics costs beside raw Box2D on the same worlds: the drag controller's 0.7-unit pick
-// ray through a place of many colliders, and one physics step of a busy place with its
-// trigger contacts delivered.
+// Physics costs beside raw Box2D doing the same job on the same worlds: the drag
+// controller's 0.7-unit pick ray through a place of many colliders, one physics step of a
+// place at rest (sleeping on, bodies resting in contact) and of a busy, awake place, with
+// their trigger contacts delivered.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -84,16 +86,22 @@ void Box2DRay(benchmark::State& state) {
         fd.isSensor = cell.trigger;
         b->CreateFixture(&fd);
     }
-    struct Collect : b2RayCastCallback {
-        struct Hit {
-            b2Fixture* fixture;
-            b2Vec2 point;
-            float fraction;
-        };
+    // The same job as RaycastAll: every fixture the ray crosses, and those that hold its
+    // origin (Box2D's ray cast skips a shape the ray starts inside), nearest first.
+    struct Hit {
+        b2Fixture* fixture;
+        float fraction;
+    };
+    struct Collect : b2RayCastCallback, b2QueryCallback {
+        b2Vec2 origin;
         std::vector<Hit> hits;
-        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2&, float fraction) override {
-            hits.push_back({f, p, fraction});
+        float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float fraction) override {
+            hits.push_back({f, fraction});
             return 1;  // every hit
+        }
+        bool ReportFixture(b2Fixture* f) override {
+            if (f->TestPoint(origin)) hits.push_back({f, 0});
+            return true;
         }
     };
     std::vector<Vec2> origins = RayOrigins(n);
@@ -104,7 +112,12 @@ void Box2DRay(benchmark::State& state) {
         b2Vec2 p1(o.x, o.y);
         b2Vec2 p2 = p1 + (kRayLength / len) * p1;
         Collect collect;
+        collect.origin = p1;
+        b2AABB at{p1, p1};
+        box.QueryAABB(&collect, at);
         box.RayCast(&collect, p1, p2);
+        std::sort(collect.hits.begin(), collect.hits.end(),
+                  [](const Hit& x, const Hit& y) { return x.fraction < y.fraction; });
         benchmark::DoNotOptimize(collect.hits.data());
         hits += collect.hits.size();
     }
@@ -113,11 +126,11 @@ void Box2DRay(benchmark::State& state) {
 }
 BENCHMARK(Box2DRay)->Arg(10000);
 
-// ---- the step --------------------------------------------------------------------------
+// ---- the step ---------------------------------------------------------------------------
 
 // `n` bodies: solid dynamic boxes 0.8 wide on a grid of 1.25 units, with one kinematic
 // trigger in five laid across the gap between two solid neighbours, so that each trigger
-// overlaps two of them. Bodies do not sleep, so that every step does the full work.
+// overlaps two of them. Used awake (sleeping off), so that every step does the full work.
 struct StepBody {
     Vec2 at;
     bool trigger;
@@ -141,6 +154,40 @@ std::vector<StepBody> StepPlace(int n) {
     return out;
 }
 
+// `n` bodies at rest as in a place between touches: rows of solid dynamic boxes 0.8 wide,
+// side by side and touching, each row on a static shelf of its own, under gravity; one
+// kinematic trigger in five lies across two neighbours. Sleeping is on and the bodies are
+// left to fall asleep before the timing.
+struct RestingPlace {
+    std::vector<StepBody> bodies;
+    std::vector<Vec2> shelves;  // centres of shelves kShelfWidth x 0.2
+    float shelfWidth = 0;
+};
+constexpr float kBox = 0.8f;
+RestingPlace Resting(int n) {
+    RestingPlace place;
+    int triggers = n / 5, solids = n - triggers;
+    int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(solids))));
+    int rows = (solids + perRow - 1) / perRow;
+    constexpr float kRowGap = 2;
+    place.shelfWidth = perRow * kBox + 1;
+    for (int r = 0; r < rows; ++r)
+        place.shelves.push_back({(perRow - 1) * kBox / 2, r * kRowGap - kBox / 2 - 0.1f});
+    for (int i = 0; i < solids; ++i)
+        place.bodies.push_back(
+            {{static_cast<float>(i % perRow) * kBox, static_cast<float>(i / perRow) * kRowGap},
+             false});
+    for (int i = 0; i < triggers; ++i) {
+        int cell = (i * 4) % solids;
+        if (cell % perRow == perRow - 1) --cell;
+        place.bodies.push_back({{(static_cast<float>(cell % perRow) + 0.5f) * kBox,
+                                 static_cast<float>(cell / perRow) * kRowGap},
+                                true});
+    }
+    return place;
+}
+constexpr int kSettleSteps = 200;  // 4 s: every body has fallen asleep
+
 // Counts the contacts its object receives.
 class ContactCounter : public Component {
     TOWN_COMPONENT(ContactCounter, Component)
@@ -152,12 +199,12 @@ class ContactCounter : public Component {
 };
 TOWN_REGISTER(ContactCounter)
 
-// With `moving`, the triggers sway sideways (0.4 units/s, turning every 0.5 s), so that
+// The triggers sway sideways (0.4 units/s, turning every 0.5 s), so that
 // bodies write their motion back and broad-phase boxes change as in play.
 constexpr float kSway = 0.4f;
 constexpr int kSwaySteps = 25;
 
-void StepOurs(benchmark::State& state, bool moving) {
+void StepOurs(benchmark::State& state) {
     int n = static_cast<int>(state.range(0));
     World world;
     Physics2D& physics = Physics2D::Get();
@@ -179,7 +226,7 @@ void StepOurs(benchmark::State& state, bool moving) {
     ContactCounter::count = 0;
     int step = 0;
     for (auto _ : state) {
-        if (moving && step++ % kSwaySteps == 0) {
+        if (step++ % kSwaySteps == 0) {
             float v = (step / kSwaySteps) % 2 ? -kSway : kSway;
             for (Rigidbody2D* rb : triggers) rb->SetVelocity({v, 0});
         }
@@ -190,7 +237,7 @@ void StepOurs(benchmark::State& state, bool moving) {
         static_cast<double>(ContactCounter::count) / static_cast<double>(state.iterations());
 }
 
-void StepBox2D(benchmark::State& state, bool moving) {
+void StepBox2D(benchmark::State& state) {
     int n = static_cast<int>(state.range(0));
     b2World box(b2Vec2(0, -9.81f));
     box.SetAllowSleeping(false);
@@ -220,7 +267,7 @@ void StepBox2D(benchmark::State& state, bool moving) {
     box.Step(World::kFixedDeltaTime, 8, 3);
     int step = 0;
     for (auto _ : state) {
-        if (moving && step++ % kSwaySteps == 0) {
+        if (step++ % kSwaySteps == 0) {
             float v = (step / kSwaySteps) % 2 ? -kSway : kSway;
             for (b2Body* b : triggers) b->SetLinearVelocity(b2Vec2(v, 0));
         }
@@ -229,17 +276,82 @@ void StepBox2D(benchmark::State& state, bool moving) {
     state.counters["contacts"] = static_cast<double>(box.GetContactCount());
 }
 
+// Awake bodies, for the counters.
+size_t AwakeBodies(b2World& box) {
+    size_t awake = 0;
+    for (b2Body* b = box.GetBodyList(); b; b = b->GetNext())
+        if (b->GetType() != b2_staticBody && b->IsAwake()) ++awake;
+    return awake;
+}
+
 void PhysicsStep(benchmark::State& state) {
-    StepOurs(state, false);
+    int n = static_cast<int>(state.range(0));
+    World world;
+    Physics2D& physics = Physics2D::Get();
+    RestingPlace place = Resting(n);
+    for (Vec2 at : place.shelves) {
+        GameObject* o = GameObject::Create("Shelf");
+        o->transform.SetPosition(at);
+        o->AddComponent<BoxCollider2D>()->size = {place.shelfWidth, 0.2f};
+    }
+    for (const StepBody& b : place.bodies) {
+        GameObject* o = GameObject::Create("Body");
+        o->transform.SetPosition(b.at);
+        auto* rb = o->AddComponent<Rigidbody2D>();
+        rb->SetBodyType(b.trigger ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
+        rb->freezeRotation = true;
+        auto* box = o->AddComponent<BoxCollider2D>();
+        box->size = {kBox, kBox};
+        box->isTrigger = b.trigger;
+        o->AddComponent<ContactCounter>();
+    }
+    for (int i = 0; i < kSettleSteps; ++i) physics.PhysicsStep(World::kFixedDeltaTime);
+    ContactCounter::count = 0;
+    for (auto _ : state) physics.PhysicsStep(World::kFixedDeltaTime);
+    state.counters["pairs"] = static_cast<double>(physics.triggerPairCount());
+    state.counters["calls/step"] =
+        static_cast<double>(ContactCounter::count) / static_cast<double>(state.iterations());
+    state.counters["awake"] = static_cast<double>(AwakeBodies(physics.box2d()));
+    state.counters["contacts"] = static_cast<double>(physics.box2d().GetContactCount());
 }
+
 void Box2DStep(benchmark::State& state) {
-    StepBox2D(state, false);
+    int n = static_cast<int>(state.range(0));
+    b2World box(b2Vec2(0, -9.81f));
+    RestingPlace place = Resting(n);
+    for (Vec2 at : place.shelves) {
+        b2BodyDef def;
+        def.position.Set(at.x, at.y);
+        b2PolygonShape shape;
+        shape.SetAsBox(place.shelfWidth / 2, 0.1f);
+        box.CreateBody(&def)->CreateFixture(&shape, 0);
+    }
+    for (const StepBody& b : place.bodies) {
+        b2BodyDef def;
+        def.type = b.trigger ? b2_kinematicBody : b2_dynamicBody;
+        def.fixedRotation = true;
+        def.position.Set(b.at.x, b.at.y);
+        b2Body* body = box.CreateBody(&def);
+        b2PolygonShape shape;
+        shape.SetAsBox(kBox / 2, kBox / 2);
+        b2FixtureDef fd;
+        fd.shape = &shape;
+        fd.density = 1;
+        fd.friction = 0.4f;
+        fd.isSensor = b.trigger;
+        body->CreateFixture(&fd);
+    }
+    for (int i = 0; i < kSettleSteps; ++i) box.Step(World::kFixedDeltaTime, 8, 3);
+    for (auto _ : state) box.Step(World::kFixedDeltaTime, 8, 3);
+    state.counters["awake"] = static_cast<double>(AwakeBodies(box));
+    state.counters["contacts"] = static_cast<double>(box.GetContactCount());
 }
+
 void PhysicsStepMoving(benchmark::State& state) {
-    StepOurs(state, true);
+    StepOurs(state);
 }
 void Box2DStepMoving(benchmark::State& state) {
-    StepBox2D(state, true);
+    StepBox2D(state);
 }
 BENCHMARK(PhysicsStep)->Arg(1000);
 BENCHMARK(Box2DStep)->Arg(1000);

@@ -4,8 +4,8 @@
 //   town [--headless] [--place NAME|INDEX] [--script FILE] [--trace FILE|-]
 //        [--data-dir DIR] [--seed N] [--settings FILE] [--seconds S] [--screenshot FILE]
 //
-// Design data is read from data/ of the source tree the program was built from, or from
-// the folder named by the environment variable TOWN_DATA.
+// Design data is looked for as app/DataFolders.h says (TOWN_DATA, beside the program, the
+// install folder, the source tree); `town --help` tells where it was found.
 //
 // A run ends at the end of its script, when --seconds of game time have passed (without a
 // script; a game whose time stands still ends on real time instead), when the window
@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,8 +49,8 @@ class App {
     // Runs with parsed options; returns the exit status.
     static int Run(const AppOptions& options);
 
-    // Where design data is: $TOWN_DATA, else data/ of the source tree.
-    static std::string DataRoot();
+    // Where design data is (see app/DataFolders.h); the error names every folder looked at.
+    static Result<std::filesystem::path> DataRoot();
 };
 
 }  // namespace town

@@ -4,6 +4,13 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
+
+#include "platform/Log.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 namespace town {
 
@@ -36,8 +43,20 @@ Result<std::unique_ptr<Display>> Display::OpenWindow(int width, int height, cons
     std::unique_ptr<Display> d(new Display);
     d->width_ = width;
     d->height_ = height;
-    d->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                  height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    int windowWidth = width, windowHeight = height;
+#ifdef __EMSCRIPTEN__
+    // In the browser the page sizes the canvas to its window; the game's window starts at
+    // that size (SDL follows later resizes and turns) and draws at the device's pixel ratio.
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+    if (cssWidth >= 1 && cssHeight >= 1) {
+        windowWidth = static_cast<int>(cssWidth);
+        windowHeight = static_cast<int>(cssHeight);
+    }
+#endif
+    d->window_ =
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
+                         windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!d->window_) return Error{SdlError("cannot open a window")};
     d->renderer_ = SDL_CreateRenderer(
         d->window_, -1,
@@ -45,6 +64,9 @@ Result<std::unique_ptr<Display>> Display::OpenWindow(int width, int height, cons
     if (!d->renderer_)  // no GPU: the software renderer draws into the window instead
         d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!d->renderer_) return Error{SdlError("cannot draw in the window")};
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(d->renderer_, &info) == 0)
+        Log::Info(std::string("Drawing with SDL's ") + info.name + " renderer");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     d->target_ = SDL_CreateTexture(d->renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
                                    width, height);
@@ -62,9 +84,29 @@ Display::~Display() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | (window_ ? SDL_INIT_EVENTS : 0));
 }
 
+// In the browser SDL's idea of the sizes can lag the page's; the canvas itself is asked.
+void Display::WindowSize(int& w, int& h) const {
+#ifdef __EMSCRIPTEN__
+    double cssWidth = 0, cssHeight = 0;
+    if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) == 0 && cssWidth >= 1) {
+        w = static_cast<int>(cssWidth);
+        h = static_cast<int>(cssHeight);
+        return;
+    }
+#endif
+    SDL_GetWindowSize(window_, &w, &h);
+}
+
+void Display::OutputSize(int& w, int& h) const {
+#ifdef __EMSCRIPTEN__
+    if (emscripten_get_canvas_element_size("#canvas", &w, &h) == 0 && w >= 1) return;
+#endif
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+}
+
 Display::Letterbox Display::WindowLetterbox() const {
     int ww = width_, wh = height_;
-    SDL_GetWindowSize(window_, &ww, &wh);
+    WindowSize(ww, wh);
     float scale = std::min(static_cast<float>(ww) / width_, static_cast<float>(wh) / height_);
     float w = width_ * scale, h = height_ * scale;
     return {(ww - w) / 2, (wh - h) / 2, w, h};
@@ -73,13 +115,15 @@ Display::Letterbox Display::WindowLetterbox() const {
 void Display::Present() {
     if (!window_) return;
     int ow = width_, oh = height_, ww = width_, wh = height_;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    SDL_GetWindowSize(window_, &ww, &wh);
+    OutputSize(ow, oh);
+    WindowSize(ww, wh);
     Letterbox box = WindowLetterbox();
     float px = ww > 0 ? static_cast<float>(ow) / ww : 1;  // output pixels per window unit
     SDL_Rect dst{static_cast<int>(box.x * px), static_cast<int>(box.y * px),
                  static_cast<int>(box.w * px), static_cast<int>(box.h * px)};
     SDL_SetRenderTarget(renderer_, nullptr);
+    // The whole window: WebGL keeps the viewport of the picture's texture otherwise.
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, target_, nullptr, &dst);
@@ -100,63 +144,20 @@ Image32 Display::Capture() const {
 
 void Display::PollEvents(WindowEvents& ev) {
     if (!window_) return;
-    SDL_Event e;
-    auto toLogical = [&](int x, int y) {
-        Letterbox box = WindowLetterbox();
-        return Vec2{(x - box.x) * width_ / box.w, (y - box.y) * height_ / box.h};
-    };
-    // A press and release inside one frame still shows as a press: the release waits a frame.
-    if (releaseNext_) {
-        pointerDown_ = false;
-        releaseNext_ = false;
-    }
-    bool pressedNow = false;
-    // Touch arrives as mouse events too (SDL's default), so the mouse is the finger.
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT:
-                ev.quit = true;
-                break;
-            case SDL_KEYDOWN:
-                if (!e.key.repeat &&
-                    (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                    ev.back = true;
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) {
-                    pointerDown_ = true;
-                    pressedNow = true;
-                    pointer_ = toLogical(e.button.x, e.button.y);
-                }
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) {
-                    if (pressedNow)
-                        releaseNext_ = true;
-                    else
-                        pointerDown_ = false;
-                    pointer_ = toLogical(e.button.x, e.button.y);
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                pointer_ = toLogical(e.motion.x, e.motion.y);
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) ev.paused = true;
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED) ev.resumed = true;
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    // The finger cannot be followed outside the window: it lifts, cancelled.
-                    ev.focusLost = true;
-                    pointerDown_ = false;
-                    releaseNext_ = false;
-                }
-                break;
-            default:
-                break;
-        }
-    }
-    ev.pointerDown = pointerDown_;
-    ev.pointer = pointer_;
+    std::vector<SDL_Event> events;
+    for (SDL_Event e; SDL_PollEvent(&e);) events.push_back(e);
+    int ww = width_, wh = height_;
+    WindowSize(ww, wh);
+    Letterbox box = WindowLetterbox();
+    WindowView view{static_cast<float>(ww),
+                    static_cast<float>(wh),
+                    box.x,
+                    box.y,
+                    box.w,
+                    box.h,
+                    width_,
+                    height_};
+    input_.Read(events, view, ev);
 }
 
 }  // namespace town

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "app/WindowInput.h"
 #include "platform/Image.h"
 #include "platform/Math.h"
 #include "platform/Result.h"
@@ -20,17 +21,6 @@ struct SDL_Surface;
 struct SDL_Texture;
 
 namespace town {
-
-// What the window's events said this frame.
-struct WindowEvents {
-    bool quit = false;  // the window was closed
-    bool back = false;  // Escape (or the system back key)
-    bool pointerDown = false;
-    Vec2 pointer;            // logical screen pixels
-    bool paused = false;     // the window was minimised (true) ...
-    bool resumed = false;    // ... or restored
-    bool focusLost = false;  // another window took the input
-};
 
 class Display {
   public:
@@ -50,7 +40,8 @@ class Display {
     void Present();
     // The picture drawn last.
     Image32 Capture() const;
-    // Reads the window's events (the finger, the back key, closing). Headless: nothing.
+    // Reads the window's events (mouse and touch as the pointer, the back key, closing).
+    // Headless: nothing.
     void PollEvents(WindowEvents& events);
 
   private:
@@ -58,16 +49,16 @@ class Display {
     struct Letterbox {
         float x, y, w, h;
     };
-    Letterbox WindowLetterbox() const;  // in window coordinates
+    Letterbox WindowLetterbox() const;      // in window coordinates
+    void WindowSize(int& w, int& h) const;  // window units (what events use)
+    void OutputSize(int& w, int& h) const;  // pixels drawn
 
     int width_ = 0, height_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless target
     SDL_Texture* target_ = nullptr;   // window target
-    bool pointerDown_ = false;
-    bool releaseNext_ = false;
-    Vec2 pointer_;
+    WindowInput input_;
 };
 
 }  // namespace town

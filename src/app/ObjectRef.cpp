@@ -2,7 +2,10 @@
 
 #include <charconv>
 
+#include "platform/Button.h"
+#include "platform/Collider2D.h"
 #include "platform/Component.h"
+#include "platform/DrawOrder.h"
 #include "platform/GameObject.h"
 #include "platform/Json.h"
 #include "platform/TypeRegistry.h"
@@ -107,6 +110,33 @@ Result<GameObject*> ObjectRef::Resolve(std::string_view ref) {
     }
     if (GameObject* o = FindByName(ref)) return o;
     return Error{"no object named " + std::string(ref)};
+}
+
+Button* ObjectRef::ButtonCalling(std::string_view type, std::string_view op,
+                                 const std::string* arg) {
+    Button* found = nullptr;
+    World::Current().VisitAll(false, [&](const GameObject* o) {
+        for (Button* b : o->GetComponents<Button>()) {
+            if (!b->IsClickable()) continue;
+            for (const ButtonListener& l : b->onClick) {
+                if (l.type != type || l.op != op) continue;
+                if (arg && (!l.hasArg || l.arg != *arg)) continue;
+                found = b;
+                return false;
+            }
+        }
+        return true;
+    });
+    return found;
+}
+
+Vec2 ObjectRef::AimPoint(const GameObject& o) {
+    if (auto* collider = o.GetComponent<Collider2D>()) return collider->GetBounds().center();
+    if (o.transform.isRect) {
+        Rect r = WorldRect(o.transform);
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    return o.transform.GetPosition().xy();
 }
 
 }  // namespace town

@@ -12,10 +12,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Math.h"
 #include "platform/Result.h"
 
 namespace town {
 
+class Button;
 class GameObject;
 class Component;
 struct TypeInfo;
@@ -24,6 +26,14 @@ class ObjectRef {
   public:
     // Finds the object; the error says what could not be found.
     static Result<GameObject*> Resolve(std::string_view ref);
+    // Where a finger aims at an object (world units): the middle of its collider, else of its
+    // rect, else its origin (a sprite's pivot need not be its middle; a collider may be
+    // offset).
+    static Vec2 AimPoint(const GameObject& o);
+    // The first clickable button, in hierarchy order, with a listener that calls TYPE.OP (with
+    // `arg` when given); nullptr when none.
+    static Button* ButtonCalling(std::string_view type, std::string_view op,
+                                 const std::string* arg = nullptr);
     // The first component of a type, active objects first; nullptr when none exists.
     static Component* FirstComponentOfType(const TypeInfo& type);
 };

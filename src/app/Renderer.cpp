@@ -1,7 +1,6 @@
 #include "app/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -13,7 +12,6 @@
 #include "platform/DrawOrder.h"
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"
-#include "platform/SpritePicture.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/SpriteToolkit.h"
 #include "platform/Text.h"
@@ -39,18 +37,6 @@ Vec2 Lerp(Vec2 a, Vec2 b, float t) {
     return a + (b - a) * t;
 }
 
-bool IsOpaque(SDL_Surface* s) {
-    if (!s->format->Amask) return true;
-    if (s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return false;
-    for (int y = 0; y < s->h; ++y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                            static_cast<size_t>(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] & s->format->Amask) != s->format->Amask) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, int width, int height)
@@ -72,6 +58,7 @@ Renderer::~Renderer() {
         if (texture) SDL_DestroyTexture(texture);
     for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    Assets::ForgetPictures();  // their textures are gone: a later renderer needs them again
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -83,21 +70,29 @@ std::filesystem::path Renderer::FontFile() {
 SDL_Texture* Renderer::SpriteTexture(const SpriteData* sprite) {
     auto it = sprites_.find(sprite);
     if (it != sprites_.end()) return it->second;
-    auto picture = LoadSpritePicture(*sprite);
-    SDL_Surface* surface = picture ? *picture : nullptr;
+    // Pictures are usually rasterised while their place loaded; the texture takes them over.
+    auto picture = Assets::TakePicture(sprite);
     SDL_Texture* texture = nullptr;
-    if (surface) {
+    std::string problem;
+    if (picture) {
+        const Image32& image = (*picture)->image;
         // Whole-picture backgrounds have no see-through pixel; drawing them without blending
         // is many times faster in the software renderer.
-        if (IsOpaque(surface)) opaque_.insert(sprite);
-        texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        if ((*picture)->opaque) opaque_.insert(sprite);
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+                                    image.width, image.height);
+        if (texture) {
+            SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        } else {
+            problem = "sprite " + sprite->name + ": cannot be drawn: " + SDL_GetError();
+        }
+    } else {
+        problem = picture.error().message;
     }
     if (!texture) {
         ++missing_;
-        Log::Warning(picture ? "sprite " + sprite->name + ": cannot be drawn: " + SDL_GetError()
-                             : picture.error().message);
+        Log::Warning(problem);
     }
     sprites_[sprite] = texture;  // a failed picture is not tried again every frame
     return texture;
@@ -168,16 +163,19 @@ void Renderer::DrawQuad(const Vec2 world[4], SDL_Texture* texture, const UvRect&
     Vec2 centre = (p[0] + p[2]) * 0.5f;
     SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
     SDL_Color c = ToSdl(color);
+    DrawOp op;
+    op.color = c;
+    op.bounds = BoundsOf(p, 4);
     if (!texture) {
         if (std::fabs(angle) < 0.01f) {
-            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(renderer_, &dst);
+            op.kind = DrawOp::Fill;
+            op.dst = dst;
+            ops_.push_back(op);
             return;
         }
-        SDL_Vertex v[4];
-        for (int i = 0; i < 4; ++i) v[i] = {{p[i].x, p[i].y}, c, {0, 0}};
-        static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer_, nullptr, v, 4, kIndices, 6);
+        op.kind = DrawOp::Geometry;
+        for (int i = 0; i < 4; ++i) op.corners[i] = p[i];
+        ops_.push_back(op);
         return;
     }
     int tw = 0, th = 0;
@@ -187,18 +185,98 @@ void Renderer::DrawQuad(const Vec2 world[4], SDL_Texture* texture, const UvRect&
                  static_cast<int>(std::lround((uv.u1 - uv.u0) * tw)),
                  static_cast<int>(std::lround((uv.v1 - uv.v0) * th))};
     if (src.w <= 0 || src.h <= 0) return;
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RendererFlip flip = (flipX != mirrored) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-    // The plain copy is much faster than the rotating one in the software renderer.
-    if (std::fabs(angle) < 0.01f && flip == SDL_FLIP_NONE) {
-        SDL_SetTextureBlendMode(
-            texture, opaquePicture && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    op.texture = texture;
+    op.src = src;
+    op.dst = dst;
+    op.flip = (flipX != mirrored) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    // The plain copy is much faster than the rotating one in the software renderer, and an
+    // opaque picture is copied without blending.
+    if (std::fabs(angle) < 0.01f && op.flip == SDL_FLIP_NONE) {
+        op.kind = DrawOp::Copy;
+        op.blend = !(opaquePicture && c.a == 255);
     } else {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, flip);
+        op.kind = DrawOp::CopyEx;
+        op.angle = angle;
     }
+    ops_.push_back(op);
+}
+
+SDL_Rect Renderer::BoundsOf(const Vec2* points, int n) {
+    float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, points[i].x);
+        x1 = std::max(x1, points[i].x);
+        y0 = std::min(y0, points[i].y);
+        y1 = std::max(y1, points[i].y);
+    }
+    // A pixel of margin: the renderers round edges their own way.
+    int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+    return {left, top, static_cast<int>(std::ceil(x1)) + 1 - left,
+            static_cast<int>(std::ceil(y1)) + 1 - top};
+}
+
+void Renderer::Replay(const DrawOp& op) {
+    const SDL_Color& c = op.color;
+    switch (op.kind) {
+        case DrawOp::Fill:
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer_, &op.dst);
+            break;
+        case DrawOp::Line:
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderDrawLineF(renderer_, op.corners[0].x, op.corners[0].y, op.corners[1].x,
+                                op.corners[1].y);
+            break;
+        case DrawOp::Geometry: {
+            SDL_Vertex v[4];
+            for (int i = 0; i < 4; ++i) v[i] = {{op.corners[i].x, op.corners[i].y}, c, {0, 0}};
+            static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(renderer_, nullptr, v, 4, kIndices, 6);
+            break;
+        }
+        case DrawOp::Copy:
+        case DrawOp::CopyEx:
+            SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(op.texture, c.a);
+            SDL_SetTextureBlendMode(op.texture,
+                                    op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            if (op.kind == DrawOp::Copy)
+                SDL_RenderCopyF(renderer_, op.texture, op.src.w > 0 ? &op.src : nullptr, &op.dst);
+            else
+                SDL_RenderCopyExF(renderer_, op.texture, &op.src, &op.dst, op.angle, nullptr,
+                                  static_cast<SDL_RendererFlip>(op.flip));
+            break;
+    }
+}
+
+// A text or toast texture copied as it is at (x, y).
+void Renderer::CopyText(SDL_Texture* texture, float x, float y, float w, float h, SDL_Color c) {
+    DrawOp op;
+    op.kind = DrawOp::Copy;
+    op.texture = texture;
+    op.dst = {x, y, w, h};
+    op.color = c;
+    Vec2 corners[2] = {{x, y}, {x + w, y + h}};
+    op.bounds = BoundsOf(corners, 2);
+    ops_.push_back(op);
+}
+
+SDL_Rect Renderer::ChangedArea(const std::vector<DrawOp>& before, const std::vector<DrawOp>& now) {
+    SDL_Rect area{0, 0, 0, 0};
+    auto add = [&](const SDL_Rect& r) {
+        if (area.w <= 0 || area.h <= 0)
+            area = r;
+        else
+            SDL_UnionRect(&area, &r, &area);
+    };
+    size_t n = std::max(before.size(), now.size());
+    for (size_t i = 0; i < n; ++i) {
+        bool inBefore = i < before.size(), inNow = i < now.size();
+        if (inBefore && inNow && before[i] == now[i]) continue;
+        if (inBefore) add(before[i].bounds);
+        if (inNow) add(now[i].bounds);
+    }
+    return area;
 }
 
 void Renderer::DrawSprite(const Transform& t, const SpriteData* sprite, bool flipX, Color color) {
@@ -274,11 +352,8 @@ void Renderer::DrawText(Component& c) {
     int col = anchor % 3, row = anchor / 3;
     float x = a.x + (boxW - tex->w) * 0.5f * col;
     float y = a.y + (boxH - tex->h) * 0.5f * row;
-    SDL_Color sc = ToSdl(label.color);
-    SDL_SetTextureColorMod(tex->texture, sc.r, sc.g, sc.b);
-    SDL_SetTextureAlphaMod(tex->texture, sc.a);
-    SDL_FRect dst{x, y, static_cast<float>(tex->w), static_cast<float>(tex->h)};
-    SDL_RenderCopyF(renderer_, tex->texture, nullptr, &dst);
+    CopyText(tex->texture, x, y, static_cast<float>(tex->w), static_cast<float>(tex->h),
+             ToSdl(label.color));
 }
 
 void Renderer::DrawParticles(Component& c) {
@@ -305,13 +380,9 @@ void Renderer::DrawToast() {
     float padX = pixels * 1.0f, padY = pixels * 0.5f;
     SDL_FRect box{(width_ - tex->w) / 2.0f - padX, height_ * 0.85f - tex->h - padY,
                   tex->w + 2 * padX, tex->h + 2 * padY};
-    SDL_SetRenderDrawColor(renderer_, 40, 40, 40, 220);
-    SDL_RenderFillRectF(renderer_, &box);
-    SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex->texture, 255);
-    SDL_FRect dst{box.x + padX, box.y + padY, static_cast<float>(tex->w),
-                  static_cast<float>(tex->h)};
-    SDL_RenderCopyF(renderer_, tex->texture, nullptr, &dst);
+    FillRect(box, {40, 40, 40, 220});
+    CopyText(tex->texture, box.x + padX, box.y + padY, static_cast<float>(tex->w),
+             static_cast<float>(tex->h), {255, 255, 255, 255});
 }
 
 Renderer::PixelRect Renderer::AdCloseButton(int width, int height) {
@@ -322,11 +393,28 @@ Renderer::PixelRect Renderer::AdCloseButton(int width, int height) {
 void Renderer::DrawLabel(const std::string& text, int pixels, float centreX, float centreY) {
     TextTexture* tex = TextFor(text, pixels, width_);
     if (!tex) return;
-    SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex->texture, 255);
-    SDL_FRect dst{centreX - tex->w / 2.0f, centreY - tex->h / 2.0f, static_cast<float>(tex->w),
-                  static_cast<float>(tex->h)};
-    SDL_RenderCopyF(renderer_, tex->texture, nullptr, &dst);
+    CopyText(tex->texture, centreX - tex->w / 2.0f, centreY - tex->h / 2.0f,
+             static_cast<float>(tex->w), static_cast<float>(tex->h), {255, 255, 255, 255});
+}
+
+void Renderer::FillRect(const SDL_FRect& box, SDL_Color c) {
+    DrawOp op;
+    op.kind = DrawOp::Fill;
+    op.dst = box;
+    op.color = c;
+    Vec2 corners[2] = {{box.x, box.y}, {box.x + box.w, box.y + box.h}};
+    op.bounds = BoundsOf(corners, 2);
+    ops_.push_back(op);
+}
+
+void Renderer::DrawLine(Vec2 from, Vec2 to, SDL_Color c) {
+    DrawOp op;
+    op.kind = DrawOp::Line;
+    op.corners[0] = from;
+    op.corners[1] = to;
+    op.color = c;
+    op.bounds = BoundsOf(op.corners, 2);
+    ops_.push_back(op);
 }
 
 void Renderer::DrawAds() {
@@ -338,32 +426,29 @@ void Renderer::DrawAds() {
         if (!banner || !banner->loaded || !banner->visible) continue;
         float w = width_ * 0.57f, h = height_ * 0.125f;
         SDL_FRect box{(width_ - w) / 2, banner->top ? 0 : height_ - h, w, h};
-        SDL_SetRenderDrawColor(renderer_, 20, 20, 20, 255);
-        SDL_RenderFillRectF(renderer_, &box);
+        FillRect(box, {20, 20, 20, 255});
         DrawLabel("Ad - " + network->name() + " banner", scaled(24), box.x + w / 2, box.y + h / 2);
     }
     AdNetwork* shown = AdNetworks::OnScreen();
     if (!shown) return;
     const AdNetwork::Screen& screen = *shown->screen();
-    SDL_SetRenderDrawColor(renderer_, 24, 42, 86, 255);
     SDL_FRect all{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
-    SDL_RenderFillRectF(renderer_, &all);
+    FillRect(all, {24, 42, 86, 255});
     DrawLabel("Advertisement", scaled(72), width_ / 2.0f, height_ * 0.42f);
     DrawLabel(shown->name() + "  " + AdFormatName(screen.format), scaled(32), width_ / 2.0f,
               height_ * 0.56f);
     PixelRect close = AdCloseButton(width_, height_);
     SDL_FRect button{close.x, close.y, close.w, close.h};
     if (screen.CanClose()) {
-        SDL_SetRenderDrawColor(renderer_, 240, 240, 240, 255);
-        SDL_RenderFillRectF(renderer_, &button);
-        SDL_SetRenderDrawColor(renderer_, 24, 42, 86, 255);
+        FillRect(button, {240, 240, 240, 255});
         // A cross of thick strokes: lines side by side.
         float m = close.w * 0.25f;
+        SDL_Color ink{24, 42, 86, 255};
         for (float d = -2; d <= 2; d += 0.5f) {
-            SDL_RenderDrawLineF(renderer_, close.x + m + d, close.y + m, close.x + close.w - m + d,
-                                close.y + close.h - m);
-            SDL_RenderDrawLineF(renderer_, close.x + close.w - m + d, close.y + m, close.x + m + d,
-                                close.y + close.h - m);
+            DrawLine({close.x + m + d, close.y + m},
+                     {close.x + close.w - m + d, close.y + close.h - m}, ink);
+            DrawLine({close.x + close.w - m + d, close.y + m},
+                     {close.x + m + d, close.y + close.h - m}, ink);
         }
     } else {
         int left = static_cast<int>(std::ceil(AdNetwork::kCountdownSeconds - screen.seconds));
@@ -376,13 +461,32 @@ void Renderer::Draw(World& world) {
     for (auto& [key, text] : texts_) text.used = false;
     camera_ = Camera::main();
     Color bg = camera_ ? camera_->backgroundColor : Color{0, 0, 0, 1};
-    SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
-    SDL_RenderClear(renderer_);
+    SDL_Color clear{Channel(bg.r), Channel(bg.g), Channel(bg.b), 255};
+    ops_.clear();
     if (camera_)
         for (const DrawItem& item : DrawOrder::Collect(world)) DrawComponent(*item.component);
     DrawAds();
     DrawToast();
     camera_ = nullptr;
+
+    // Only the part of the screen where this frame's drawing differs from the last one's is
+    // drawn again; the rest of the target still holds the last frame.
+    bool whole = !drawnBefore_ || clear.r != clear_.r || clear.g != clear_.g || clear.b != clear_.b;
+    SDL_Rect screen{0, 0, width_, height_};
+    SDL_Rect dirty = whole ? screen : ChangedArea(lastOps_, ops_);
+    if (dirty.w > 0 && dirty.h > 0 && SDL_IntersectRect(&dirty, &screen, &dirty)) {
+        SDL_RenderSetClipRect(renderer_, whole ? nullptr : &dirty);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderFillRect(renderer_, &dirty);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        for (const DrawOp& op : ops_)
+            if (SDL_HasIntersection(&op.bounds, &dirty)) Replay(op);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    lastOps_.swap(ops_);
+    clear_ = clear;
+    drawnBefore_ = true;
     // Labels that were not drawn this frame let go of their textures.
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (!it->second.used) {

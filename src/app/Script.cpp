@@ -7,6 +7,7 @@
 #include "app/ObjectRef.h"
 #include "app/TraceOutput.h"
 #include "platform/Button.h"
+#include "platform/CharConv.h"
 #include "platform/Collider2D.h"
 #include "platform/Component.h"
 #include "platform/DataFile.h"
@@ -31,7 +32,7 @@ bool ParseNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
     const char* b = s.data();
     if (*b == '+') ++b;
-    auto r = std::from_chars(b, s.data() + s.size(), out);
+    auto r = FloatFromChars(b, s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
 }
 
@@ -119,9 +120,9 @@ Result<ScriptCommand> ParseLine(const std::vector<std::string>& w, const std::st
         c.kind = verb == "tap" ? Kind::Tap : verb == "press" ? Kind::Press : Kind::Move;
         if (!ParseTarget(w, 1, w.size(), c.target))
             return Error{"usage: " + verb + " OBJ | " + verb + " X Y"};
-    } else if (verb == "release") {
-        c.kind = Kind::Release;
-        if (n != 0) return usage("release");
+    } else if (verb == "release" || verb == "cancel") {
+        c.kind = verb == "release" ? Kind::Release : Kind::Cancel;
+        if (n != 0) return usage(verb == "release" ? "release" : "cancel");
     } else if (verb == "drag") {
         c.kind = Kind::Drag;
         c.seconds = 0.5;
@@ -192,17 +193,6 @@ Result<ScriptCommand> ParseLine(const std::vector<std::string>& w, const std::st
         return Error{"unknown command \"" + verb + "\""};
     }
     return c;
-}
-
-// Where a finger aims at an object: the middle of its collider, else of its rect, else its
-// origin (a sprite's pivot need not be its middle; a collider may be offset).
-Vec2 AimPoint(const GameObject& o) {
-    if (auto* collider = o.GetComponent<Collider2D>()) return collider->GetBounds().center();
-    if (o.transform.isRect) {
-        Rect r = WorldRect(o.transform);
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
-    return o.transform.GetPosition().xy();
 }
 
 std::string Where(int line) {
@@ -276,29 +266,17 @@ Result<Vec2> ScriptRunner::TargetPixels(const ScriptTarget& t) {
     if (!t.isPoint) {
         auto o = ObjectRef::Resolve(t.ref);
         if (!o) return o.error();
-        world = AimPoint(**o);
+        world = ObjectRef::AimPoint(**o);
     }
     return host_.WorldToScreen(world);
 }
 
 Status ScriptRunner::Click(const ScriptCommand& c) {
-    Button* found = nullptr;
-    World::Current().VisitAll(false, [&](const GameObject* o) {
-        for (Button* b : o->GetComponents<Button>()) {
-            if (!b->IsClickable()) continue;
-            for (const ButtonListener& l : b->onClick) {
-                if (l.type != c.type || l.op != c.op) continue;
-                if (c.hasArg && (!l.hasArg || l.arg != c.arg)) continue;
-                found = b;
-                return false;
-            }
-        }
-        return true;
-    });
+    Button* found = ObjectRef::ButtonCalling(c.type, c.op, c.hasArg ? &c.arg : nullptr);
     if (!found)
         return Error{"no active button calls " + c.type + "." + c.op +
                      (c.hasArg ? " with " + c.arg : std::string())};
-    Vec2 aim = AimPoint(*found->gameObject());
+    Vec2 aim = ObjectRef::AimPoint(*found->gameObject());
     // The tap goes the way of a real finger, so a button under a panel is not clicked; the
     // trace says why.
     if (PointerInput::ButtonAt(World::Current(), aim) != found)
@@ -360,6 +338,9 @@ Status ScriptRunner::Run(const ScriptCommand& c) {
         }
         case Kind::Release:
             planned_.push_back({false, pointer_, false});
+            return {};
+        case Kind::Cancel:
+            planned_.push_back({false, pointer_, false, true});
             return {};
         case Kind::Drag: {
             auto from = TargetPixels(c.target);
@@ -442,6 +423,7 @@ ScriptRunner::State ScriptRunner::BeginFrame() {
     down_ = f.down;
     pointer_ = f.pixels;
     back_ = f.back;
+    cancel_ = f.cancel;
     return State::Frame;
 }
 

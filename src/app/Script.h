@@ -5,6 +5,7 @@
 //   frames N               advance N frames
 //   tap OBJ | tap X Y      press, one frame, release (a tap on a button clicks it)
 //   press OBJ | press X Y  finger down;  move OBJ | move X Y  finger moves;  release
+//   cancel                 the finger lifts cancelled, as when the window loses focus
 //   drag OBJ1 OBJ2 [S]     press on OBJ1, move to OBJ2 over S s (default 0.5), release
 //   key back               the system back key
 //   load PLACE             load a place by name or build index
@@ -31,7 +32,7 @@
 // rect, else on its origin. `click` taps its button like a finger, so a button under a panel
 // is not clicked; a warning in the trace says so.
 //
-// Each of press, move, release and key takes one frame; tap takes two (down, then up over
+// Each of press, move, release, cancel and key takes one frame; tap takes two (down, then up over
 // the same point); drag takes one for the press, one per frame of its movement and one for
 // the release. The finger stays where it was left through waits.
 #pragma once
@@ -61,6 +62,7 @@ struct ScriptCommand {
         Press,
         Move,
         Release,
+        Cancel,
         Drag,
         KeyBack,
         Load,
@@ -125,12 +127,15 @@ class ScriptRunner {
     Vec2 pointer() const { return pointer_; }
     bool pointerDown() const { return down_; }
     bool backPressed() const { return back_; }
+    // Whether this frame the finger lifts cancelled instead (the window lost focus).
+    bool cancelled() const { return cancel_; }
 
   private:
     struct PlannedFrame {
         bool down = false;
         Vec2 pixels;
         bool back = false;
+        bool cancel = false;
     };
     Status Run(const ScriptCommand& c);
     Result<Vec2> TargetPixels(const ScriptTarget& t);
@@ -146,6 +151,7 @@ class ScriptRunner {
     Vec2 pointer_;
     bool down_ = false;
     bool back_ = false;
+    bool cancel_ = false;
     std::string error_;
     bool failed_ = false;
 };

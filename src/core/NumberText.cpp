@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/CharConv.h"
+
 namespace town {
 
 std::string FloatText(float value) {
@@ -14,7 +16,7 @@ std::string FloatText(float value) {
     auto format = magnitude >= 1e-5f && magnitude < 1e15f ? std::chars_format::fixed
                                                           : std::chars_format::general;
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
+    auto result = FloatToChars(buffer, buffer + sizeof buffer, value, format);
     return std::string(buffer, result.ptr);
 }
 

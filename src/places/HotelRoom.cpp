@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "places/PlaceChecks.h"
 #include "places/PropPatterns.h"
 #include "platform/Animation.h"
 #include "platform/Animator.h"
@@ -68,11 +69,9 @@ Status CheckBasin(const HotelRoom::Basin& b, const std::string& at) {
 
 // Every part is marked required in Describe; these are the checks beyond presence.
 Status CheckRoom(const HotelRoom& h) {
-    const auto& controller = h.liftDoor->controller;
-    int parameter = controller ? controller->FindParameter(HotelRoom::kLiftParameter) : -1;
-    if (parameter < 0 || controller->parameters[parameter].type != AnimatorParameterType::Int)
-        return Error{std::string("liftDoor needs a controller with the integer parameter \"") +
-                     HotelRoom::kLiftParameter + "\""};
+    if (Status s = placecheck::HasIntParameter(h.liftDoor, "liftDoor", HotelRoom::kLiftParameter);
+        !s)
+        return s;
     if (!h.showerParticle->GetComponent<AudioSource>())
         return Error{"showerParticle needs an AudioSource on its object (the running water)"};
     if (h.basin.size() < 2) return Error{"basin needs two entries, one for each basin number"};

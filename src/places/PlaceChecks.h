@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/Animator.h"
+#include "platform/AnimatorController.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -19,6 +21,17 @@ Status Carries(const Ref<T>& ref, const char* field, const char* why) {
     if (!ref->template GetComponent<C>())
         return Error{std::string(field) + " needs a " + C::StaticType().name + " on its object (" +
                      why + ")"};
+    return {};
+}
+
+// The animator that `ref` names runs a controller with the integer parameter `parameter`.
+inline Status HasIntParameter(const Ref<Animator>& ref, const char* field, const char* parameter) {
+    if (!ref) return Error{std::string(field) + " is not set"};
+    const auto& controller = ref->controller;
+    int index = controller ? controller->FindParameter(parameter) : -1;
+    if (index < 0 || controller->parameters[index].type != AnimatorParameterType::Int)
+        return Error{std::string(field) + " needs a controller with the integer parameter \"" +
+                     parameter + "\""};
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"
 #include "platform/UiImage.h"
+#include "rewards/AchievementUpdater.h"
 
 namespace town::patterns {
 
@@ -25,6 +26,23 @@ void StopSound() {
 
 void PlayClick() {
     if (SoundManager* sound = SoundManager::Live()) sound->playClick();
+}
+
+void ReportProgress(const std::string& key, float amount) {
+    if (AchievementUpdater* updater = AchievementUpdater::Instance.Get())
+        updater->Add(key, amount);
+    else
+        Log::Error("no achievement service to count \"" + key + "\"");
+}
+
+AudioSource& SoundOn(const Component& c, const char* field) {
+    return SoundOn(*c.gameObject(), field);
+}
+
+AudioSource& SoundOn(const GameObject& object, const char* field) {
+    auto* audio = object.GetComponent<AudioSource>();
+    if (!audio) ThrowMissing("AudioSource", field);
+    return *audio;
 }
 
 void LogFault(const Component& controller, std::string_view handler, const std::exception& fault) {
@@ -231,6 +249,16 @@ int SpriteCycle(Image& image, const std::vector<Sprite>& list, int& index, bool 
 
 void Spin(Transform& transform, float degrees) {
     transform.Rotate({0, 0, degrees});
+}
+
+TwoStep TwoStepCount(int& counter) {
+    int before = counter++;
+    if (before == 0) return TwoStep::A;
+    if (counter == 2) {
+        counter = 0;
+        return TwoStep::B;
+    }
+    return TwoStep::None;
 }
 
 }  // namespace town::patterns

@@ -16,6 +16,7 @@
 //   StartRoutine(FlagDrivenFade({&_waterColor, &waterOn, &waterOff, {BasinWater}}));
 //   SpriteCycle(*Carpet, Carpets, _tempCarpetIndex, true);              // entry 0, 1, ... 0
 //   Spin(Tyre1->transform, -5);                                         // every frame
+//   if (TwoStepCount(counter) == TwoStep::B) ...                        // A, B, A, B, ...
 //
 // Some controllers run each handler inside Guarded(), which logs a fault and skips the
 // handler's remaining steps instead of leaving it to the frame's callback boundary.
@@ -42,6 +43,7 @@ namespace town {
 
 class Animation;
 class Animator;
+class AudioSource;
 class Button;
 class Component;
 class GameObject;
@@ -61,6 +63,12 @@ void PlaySound(int number);
 void StopSound();
 // Plays one of the sound service's random clicks.
 void PlayClick();
+// Reports progress to the achievement updater; without one the error is logged.
+void ReportProgress(const std::string& key, float amount);
+// The audio source on the object of `c` (or on `object`); `field` names the part for the
+// fault raised when there is none.
+AudioSource& SoundOn(const Component& c, const char* field);
+AudioSource& SoundOn(const GameObject& object, const char* field);
 
 // Logs a caught fault of a handler as "Type.handler: message".
 void LogFault(const Component& controller, std::string_view handler, const std::exception& fault);
@@ -195,6 +203,13 @@ int SpriteCycle(Image& image, const std::vector<Sprite>& list, int& index, bool 
 // 15. Per-frame spin: turns the object about its own z axis by `degrees`; called once a
 // frame while the prop runs, so the speed follows the frame rate.
 void Spin(Transform& transform, float degrees);
+
+// 16. Two-step counter: the counter (a controller's field, 0 at load) goes up by one on each
+// call; a call that found it at 0 does step A, one that brings it to 2 sets it back to 0 and
+// does step B. Calls thus alternate A, B, A, B, whatever the prop looks like when the first
+// one comes. A counter holding any other value only moves on (None).
+enum class TwoStep { None, A, B };
+TwoStep TwoStepCount(int& counter);
 
 }  // namespace patterns
 }  // namespace town

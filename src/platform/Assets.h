@@ -3,9 +3,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/Image.h"
 #include "platform/Math.h"
 #include "platform/Result.h"
 
@@ -53,6 +56,12 @@ class AudioClip {
     const ClipData* d_ = nullptr;
 };
 
+// A sprite's picture in pixels at its catalogue size.
+struct Picture {
+    Image32 image;
+    bool opaque = false;  // no see-through pixel: drawn without blending
+};
+
 class Assets {
   public:
     // Reads data/sprites/catalogue.json and data/sounds/catalogue.json under `dataRoot`.
@@ -63,6 +72,26 @@ class Assets {
     static Sprite FindSprite(std::string_view name);
     static AudioClip FindClip(std::string_view name);
     static void Clear();
+
+    // Pictures. A sprite is rasterised once (an SVG at its catalogue size, a PNG as it is)
+    // and kept in memory until the renderer takes it. With a cache folder, rasterised
+    // pictures are also stored there, keyed by source file (path, size, time) and picture
+    // size, and read back by later runs instead of rasterising again; a cache file that
+    // cannot be read is made again.
+    static void SetPictureCache(std::filesystem::path dir);  // empty: no disk cache
+    // Makes the sprite's picture ready in memory; a failure is remembered and returned
+    // again by TakePicture.
+    static void PreparePicture(const SpriteData* sprite);
+    // Keeps in memory only the pictures of these sprites (those of the place now loaded).
+    static void KeepPictures(const std::vector<const SpriteData*>& sprites);
+    // The picture, ready or made now; memory keeps it no longer, and it is not made ready
+    // again (the renderer holds it) until ForgetPictures.
+    static Result<std::shared_ptr<const Picture>> TakePicture(const SpriteData* sprite);
+    // Number of pictures rasterised from their source files (not read from the cache).
+    static int picturesRasterised();
+    // Drops every picture held in memory and forgets which were taken (the renderer let go
+    // of its textures).
+    static void ForgetPictures();
 };
 
 }  // namespace town

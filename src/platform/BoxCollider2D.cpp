@@ -10,11 +10,12 @@ void BoxCollider2D::SetSize(Vec2 s) {
 }
 
 int BoxCollider2D::LocalPolygon(Vec2* out) const {
-    Vec2 h = size * 0.5f;
-    out[0] = {offset.x - h.x, offset.y - h.y};
-    out[1] = {offset.x + h.x, offset.y - h.y};
-    out[2] = {offset.x + h.x, offset.y + h.y};
-    out[3] = {offset.x - h.x, offset.y + h.y};
+    Vec2 h = size.get() * 0.5f;
+    Vec2 o = offset;
+    out[0] = {o.x - h.x, o.y - h.y};
+    out[1] = {o.x + h.x, o.y - h.y};
+    out[2] = {o.x + h.x, o.y + h.y};
+    out[3] = {o.x - h.x, o.y + h.y};
     return 4;
 }
 

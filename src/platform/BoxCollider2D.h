@@ -10,7 +10,7 @@ class BoxCollider2D : public Collider2D {
   public:
     static void Describe(ClassBuilder<BoxCollider2D>& c) { c.Field("size", &BoxCollider2D::size); }
 
-    Vec2 size{1, 1};
+    Watched<Vec2, Collider2D> size{this, {1, 1}};
 
     void SetSize(Vec2 s);
     int LocalPolygon(Vec2* out) const override;

@@ -32,6 +32,10 @@ void Collider2D::SetOffset(Vec2 o) {
     ShapeChanged();
 }
 
+void Collider2D::FieldWritten() {
+    if (index_ >= 0) physics_->FieldsWritten(this);
+}
+
 void Collider2D::ShapeChanged() {
     if (index_ >= 0) physics_->ColliderMoved(this);
 }

@@ -19,6 +19,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/TypeRegistry.h"
+#include "platform/Watched.h"
 
 class b2Body;
 class b2Fixture;
@@ -46,9 +47,9 @@ class Collider2D : public Component {
         c.Field("isTrigger", &Collider2D::isTrigger).Field("offset", &Collider2D::offset);
     }
     // A trigger reports contacts (OnTriggerEnter2D/Stay2D/Exit2D) and pushes nothing.
-    bool isTrigger = false;
+    Watched<bool, Collider2D> isTrigger{this, false};
     // Centre of the shape in the object's local space.
-    Vec2 offset;
+    Watched<Vec2, Collider2D> offset{this, {}};
 
     void SetTrigger(bool trigger);
     void SetOffset(Vec2 o);
@@ -73,9 +74,13 @@ class Collider2D : public Component {
   protected:
     // Tells physics that the shape changed (subclasses' setters).
     void ShapeChanged();
+    // A watched field was written: physics looks at this collider at its next step.
+    void FieldWritten();
 
   private:
     friend class Physics2D;
+    template <class, class>
+    friend class Watched;
     Physics2D* physics_ = nullptr;
     b2Fixture* fixture_ = nullptr;  // null while out of the world or degenerate
     b2Body* ownBody_ = nullptr;     // the static body of a collider without a Rigidbody2D
@@ -85,6 +90,8 @@ class Collider2D : public Component {
     int index_ = -1;                // place in the physics system's list, -1 when out
     bool dirty_ = false;            // waits in the physics system's list of changes
     bool changed_ = false;          // its trigger candidates are to be looked for again
+    bool written_ = false;          // waits in the physics system's list of field writes
+    uint64_t movedFor_ = 0;         // the trigger pass after which its shape last moved
     int proxyId_ = -1;              // its broad-phase proxy and that proxy's box when last
     float box_[4] = {0, 0, 0, 0};   // looked at
     // What the fixture was built from: the local corners (to notice field writes) and the

@@ -62,6 +62,8 @@ class Component : public EngineObject {
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+    // The contact callbacks its type overrides (ContactHandler bits of TypeRegistry.h).
+    uint8_t contactHandlers() const { return contactHandlers_; }
 
     template <class T>
     T* GetComponent() const {
@@ -125,6 +127,7 @@ class Component : public EngineObject {
     bool enableCalled_ = false;  // OnEnable delivered, OnDisable still owed
     bool destroyPending_ = false;
     bool listening_ = false;
+    uint8_t contactHandlers_ = 0;
     // Cleared by the base callbacks on their first call so the world stops calling them.
     bool wantsUpdate_ = true;
     bool wantsLateUpdate_ = true;

@@ -49,6 +49,9 @@ bool IsComment(const std::string& key) {
     return key.starts_with("//") || key.starts_with("_");
 }
 
+// The roots of the place file whose checks run now; nullptr outside them.
+const std::vector<GameObject*>* gCheckedPlace = nullptr;
+
 class Loader : public FieldContext {
   public:
     Loader(World& world, std::string file, GameObject* templateRoot)
@@ -324,7 +327,12 @@ Status Loader::Finish() {
         }
     }
     // Checks run on every object of the file, the inner objects of template copies too,
-    // since overrides may have changed them.
+    // since overrides may have changed them. Checks of a place file may look in it by name.
+    struct Checking {
+        const std::vector<GameObject*>* saved = gCheckedPlace;
+        explicit Checking(const std::vector<GameObject*>* place) { gCheckedPlace = place; }
+        ~Checking() { gCheckedPlace = saved; }
+    } checking(templateRoot_ ? nullptr : &roots);
     Status result;
     for (GameObject* root : roots) {
         root->VisitSubtree(true, [&](const GameObject* o) {
@@ -377,6 +385,19 @@ void FreeBuilt(World& world, const std::vector<GameObject*>& roots) {
 }
 
 }  // namespace
+
+std::optional<GameObject*> DesignData::FindInCheckedPlace(std::string_view name) {
+    if (!gCheckedPlace) return std::nullopt;
+    GameObject* found = nullptr;
+    for (GameObject* root : *gCheckedPlace) {
+        root->VisitSubtree(true, [&](const GameObject* o) {
+            if (o->name == name) found = const_cast<GameObject*>(o);
+            return found == nullptr;
+        });
+        if (found) break;
+    }
+    return found;
+}
 
 void DesignData::SetDataRoot(const std::filesystem::path& root) {
     gDataRoot = root;

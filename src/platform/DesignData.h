@@ -23,7 +23,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Json.h"
@@ -48,6 +50,11 @@ class DesignData {
     static Status LoadPlaceFrom(World& world, const Json& doc, const std::string& fileName);
     // A template by name, loaded once from data/templates/NAME.json and kept out of play.
     static Result<GameObject*> GetTemplate(World& world, const std::string& name);
+    // For checks (ClassBuilder::Validate) that need an object the place holds by name: while
+    // a place file's checks run, the first object of that name in the file (inactive ones
+    // too), or nullptr. Outside a place file's checks (a template checked on its own, play)
+    // there is no place to look in: nullopt, and the check waits for the place.
+    static std::optional<GameObject*> FindInCheckedPlace(std::string_view name);
     // Where data/ is; set once at start-up.
     static void SetDataRoot(const std::filesystem::path& root);
     static std::filesystem::path dataRoot();

@@ -71,9 +71,19 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     return found;
 }
 
+ObjectTag& ObjectTag::operator=(std::string_view value) {
+    if (value_ == value) return *this;
+    std::string old = std::move(value_);
+    value_ = std::string(value);
+    if (World::Exists()) World::Current().TagChanged(owner_, old);
+    return *this;
+}
+
 GameObject* GameObject::FindWithTag(std::string_view t) {
-    GameObject* found = nullptr;
-    World::Current().VisitAll(false, [&](const GameObject* o) {
+    World& w = World::Current();
+    if (t != ObjectTag::kUntagged) return w.FirstTagged(t);
+    GameObject* found = nullptr;  // the untagged are too many to index: walk the tree
+    w.VisitAll(false, [&](const GameObject* o) {
         if (o->tag == t) found = const_cast<GameObject*>(o);
         return found == nullptr;
     });
@@ -81,8 +91,10 @@ GameObject* GameObject::FindWithTag(std::string_view t) {
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view t) {
+    World& w = World::Current();
+    if (t != ObjectTag::kUntagged) return w.Tagged(t);
     std::vector<GameObject*> out;
-    World::Current().VisitAll(false, [&](const GameObject* o) {
+    w.VisitAll(false, [&](const GameObject* o) {
         if (o->tag == t) out.push_back(const_cast<GameObject*>(o));
         return true;
     });

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/Json.h"
 #include "platform/Ref.h"
 #include "platform/Transform.h"
 #include "platform/Value.h"
@@ -17,8 +19,40 @@
 namespace town {
 
 class Component;
+class GameObject;
 struct TypeInfo;
 struct Scene;
+
+// An object's tag. It reads as its text; writing it files the object under the new tag in
+// the world's tag index, so that lookups by tag cost the number of objects with that tag.
+class ObjectTag {
+  public:
+    explicit ObjectTag(GameObject* owner) : owner_(owner) {}
+    ObjectTag(const ObjectTag&) = delete;  // belongs to one object
+
+    ObjectTag& operator=(std::string_view value);
+    ObjectTag& operator=(const char* value) { return *this = std::string_view(value); }
+    ObjectTag& operator=(const std::string& value) { return *this = std::string_view(value); }
+    ObjectTag& operator=(const ObjectTag& other) { return *this = std::string_view(other.value_); }
+
+    operator const std::string&() const { return value_; }
+    operator std::string_view() const { return value_; }
+    const std::string& str() const { return value_; }
+
+    friend bool operator==(const ObjectTag& t, std::string_view s) { return t.value_ == s; }
+    friend std::string operator+(const std::string& s, const ObjectTag& t) { return s + t.value_; }
+    friend std::string operator+(const ObjectTag& t, const std::string& s) { return t.value_ + s; }
+    friend std::ostream& operator<<(std::ostream& out, const ObjectTag& t) {
+        return out << t.value_;
+    }
+    friend void to_json(Json& j, const ObjectTag& t) { j = t.value_; }
+
+    static constexpr const char* kUntagged = "Untagged";
+
+  private:
+    GameObject* owner_;
+    std::string value_ = kUntagged;
+};
 
 class GameObject final : public EngineObject {
     // The fields read every frame come first, beside the transform, so that a frame over
@@ -27,14 +61,15 @@ class GameObject final : public EngineObject {
     bool activeInHierarchy_ = false;
     bool isTemplate_ = false;
     bool destroyPending_ = false;
-    int transformListeners_ = 0;  // components that follow this object's moves (bodies)
+    int transformListeners_ = 0;   // components that follow this object's moves (bodies)
+    uint8_t contactHandlers_ = 0;  // ContactHandler bits of its components' types
 
   public:
     static const char* StaticTypeName() { return "GameObject"; }
 
     Transform transform{this};
     std::string name;
-    std::string tag = "Untagged";
+    ObjectTag tag{this};
 
     // Creates an active object at the root of the active place.
     static GameObject* Create(std::string_view name, GameObject* parent = nullptr);
@@ -120,6 +155,8 @@ class GameObject final : public EngineObject {
     }
 
     bool isDestroyed() const { return destroyPending_; }
+    // The contact callbacks (ContactHandler bits) that some component of it overrides.
+    uint8_t contactHandlers() const { return contactHandlers_; }
 
   private:
     friend class World;

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <vector>
 
+#include "platform/Trace.h"
 #include "platform/World.h"
 
 namespace town {
@@ -96,7 +97,8 @@ void Feed(int fingerId, bool down, Vec2 pixels) {
         it->position = pixels;
         it->movedFrame = Next();
     }
-    if (!down) {
+    // A finger already lifted (cancelled, say) stays as it ended.
+    if (!down && it->down) {
         it->down = false;
         it->canceled = false;
         it->endedFrame = Next();
@@ -202,6 +204,8 @@ bool Cursor::visible() {
 
 void Cursor::SetVisible(bool visible) {
     S().cursorVisible = visible;
+    // Every request is traced, so a headless run shows what the game asked of the cursor.
+    if (Trace::IsOn()) Trace::Emit("cursor", {{"visible", visible}});
 }
 
 }  // namespace town

@@ -58,7 +58,8 @@ class Input {
     static void Reset();
 };
 
-// The system pointer's visibility; the desktop front-end shows or hides its cursor by it.
+// The system pointer's visibility; the desktop front-end shows or hides its cursor by it, and
+// shows it when the window loses focus. Each request is traced as a "cursor" event.
 class Cursor {
   public:
     static bool visible();

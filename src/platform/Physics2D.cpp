@@ -104,6 +104,14 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
         Ref<Collider2D> a, b;
         Ref<GameObject> bodyA, bodyB;  // the bodies' objects when they differ from the colliders'
         uint32_t incA = 0, incB = 0;
+        bool handled = true;  // some component on either side had the callback when made
+        // The epoch when made and what the references pointed to then: while the epoch
+        // holds, nothing ended or was freed, so they are used without looking them up.
+        uint64_t epoch = 0;
+        Collider2D* pa = nullptr;
+        Collider2D* pb = nullptr;
+        GameObject* pBodyA = nullptr;
+        GameObject* pBodyB = nullptr;
     };
 
     explicit Impl(World& w) : world(w), box(b2Vec2(gravity.x, gravity.y)) {
@@ -119,6 +127,9 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
     std::vector<Rigidbody2D*> bodies;    // every body in the world
     std::vector<Collider2D*> dirtyColliders;
     std::vector<Rigidbody2D*> dirtyBodies;
+    // Bodies and colliders whose watched fields were written since the last step.
+    std::vector<Collider2D*> writtenColliders;
+    std::vector<Rigidbody2D*> writtenBodies;
     std::vector<Pair> pairs;  // trigger pairs overlapping now, by key
     std::vector<Pair> scratch;
     // Trigger pairs whose broad-phase boxes overlap, by key: the only ones that can touch.
@@ -129,6 +140,12 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
     std::vector<std::pair<Collider2D*, Collider2D*>> begun;  // solid contacts of this step
     uint32_t nextSeq = 1;
     uint64_t nextSerial = 1;
+    // Trigger passes done. A collider whose shape moved since the last one carries the
+    // number of the next (movedFor_); pairs of colliders that did not move keep their state.
+    uint64_t pass = 0;
+    // World::contactHandlersAdded() when this step's events were made: while it holds,
+    // an event that no component handled then is still handled by none.
+    uint64_t handlersAddedAtEvents = 0;
     Rigidbody2D* writingBack = nullptr;
     bool stepping = false;
     // Goes up whenever a contact ends, a fixture goes or a component is freed, so that
@@ -162,12 +179,25 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
     // The collider's broad-phase box, role (trigger, body type) or fixture changed: its
     // candidate pairs are looked for again at the next trigger pass.
     void MarkChanged(Collider2D* c) {
+        Moved(c);
         if (c->changed_) return;
         c->changed_ = true;
         changed.push_back(c);
     }
+    // The collider's shape moved or changed: its pairs get a shape test at the next pass.
+    void Moved(Collider2D* c) { c->movedFor_ = pass + 1; }
     void MarkChanged(b2Body* b) {
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) MarkChanged(ColliderOf(f));
+    }
+    void MarkWritten(Collider2D* c) {
+        if (c->written_) return;
+        c->written_ = true;
+        writtenColliders.push_back(c);
+    }
+    void MarkWritten(Rigidbody2D* rb) {
+        if (rb->written_) return;
+        rb->written_ = true;
+        writtenBodies.push_back(rb);
     }
     void ForgetCandidates(Collider2D* c) {
         std::erase_if(candidates, [c](const Pair& p) { return p.a == c || p.b == c; });
@@ -190,20 +220,38 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
         item->index_ = -1;
     }
 
-    static Ref<GameObject> BodyObjectOf(const Collider2D* c) {
+    static GameObject* BodyObjectOf(const Collider2D* c) {
         if (c->body_ && c->body_->gameObject() != c->gameObject()) return c->body_->gameObject();
         return nullptr;
     }
 
+    static uint8_t HandlerBit(Kind kind) {
+        static constexpr uint8_t kBits[] = {kHandlesTriggerExit, kHandlesTriggerEnter,
+                                            kHandlesTriggerStay, kHandlesCollisionEnter};
+        return kBits[static_cast<int>(kind)];
+    }
+    // The contact callbacks that the components a collider's contacts go to override.
+    static uint8_t HandlersOf(const Collider2D* c) {
+        uint8_t bits = c->gameObject()->contactHandlers();
+        if (c->body_) bits |= c->body_->gameObject()->contactHandlers();
+        return bits;
+    }
+
     Event MakeEvent(Kind kind, const Pair& p) const {
         Event e;
+        e.handled = ((HandlersOf(p.a) | HandlersOf(p.b)) & HandlerBit(kind)) != 0;
         e.kind = kind;
         e.key = p.key;
         e.serial = p.serial;
         e.a = p.a;
         e.b = p.b;
-        e.bodyA = BodyObjectOf(p.a);
-        e.bodyB = BodyObjectOf(p.b);
+        e.pBodyA = BodyObjectOf(p.a);
+        e.pBodyB = BodyObjectOf(p.b);
+        e.bodyA = e.pBodyA;
+        e.bodyB = e.pBodyB;
+        e.epoch = epoch;
+        e.pa = p.a;
+        e.pb = p.b;
         return e;
     }
 
@@ -397,12 +445,20 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
             appliedGravity = gravity;
             box.SetGravity(b2Vec2(gravity.x, gravity.y));
         }
-        for (Rigidbody2D* rb : bodies) {
+        std::vector<Rigidbody2D*> bs;
+        bs.swap(writtenBodies);
+        for (Rigidbody2D* rb : bs) {
+            rb->written_ = false;
+            if (!rb->body_) continue;
             ApplyBodyFields(rb);
             ApplySimulated(rb, out);
         }
         Vec2 local[b2_maxPolygonVertices];
-        for (Collider2D* c : colliders) {
+        std::vector<Collider2D*> cs;
+        cs.swap(writtenColliders);
+        for (Collider2D* c : cs) {
+            c->written_ = false;
+            if (c->index_ < 0) continue;
             if (c->fixture_ && c->fixture_->IsSensor() != c->isTrigger) {
                 c->fixture_->SetSensor(c->isTrigger);
                 c->fixture_->Refilter();
@@ -425,6 +481,7 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
             float a = b->GetAngle();
             if (p.x == rb->lastX_ && p.y == rb->lastY_ && a == rb->lastAngle_) continue;
             bool turned = a != rb->lastAngle_;
+            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) Moved(ColliderOf(f));
             NoteNewBoxes(b);
             rb->lastX_ = p.x;
             rb->lastY_ = p.y;
@@ -524,14 +581,25 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
     void FindTriggerPairs(std::vector<Pair>& now) {
         UpdateCandidates();
         now.clear();
+        // Both lists are ordered by key: the last state of each candidate is found on the way.
+        auto last = pairs.begin();
         for (const Pair& p : candidates) {
-            b2Fixture* f = p.a->fixture_;
-            b2Fixture* g = p.b->fixture_;
-            // Shapes within their skins (as resting bodies are) count as touching.
-            if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
-                              g->GetBody()->GetTransform()))
-                now.push_back(p);
+            while (last != pairs.end() && last->key < p.key) ++last;
+            bool touching;
+            if (p.a->movedFor_ <= pass && p.b->movedFor_ <= pass) {
+                // Neither shape moved since the last pass (resting or asleep): as it was.
+                touching = last != pairs.end() && last->key == p.key;
+            } else {
+                b2Fixture* f = p.a->fixture_;
+                b2Fixture* g = p.b->fixture_;
+                // Shapes within their skins (as resting bodies are) count as touching.
+                touching =
+                    b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
+                                  g->GetBody()->GetTransform());
+            }
+            if (touching) now.push_back(p);
         }
+        ++pass;
     }
 
     // Compares the new overlaps with the last step's: exits, enters and stays.
@@ -562,6 +630,7 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
     }
 
     bool Live(const Event& e) const {
+        if (e.epoch == epoch) return true;  // nothing ended or went since it was made
         Collider2D* a = e.a.Get();
         Collider2D* b = e.b.Get();
         if (!a || !b) return false;
@@ -582,6 +651,8 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
         static constexpr const char* kNames[] = {"OnTriggerExit2D", "OnTriggerEnter2D",
                                                  "OnTriggerStay2D", "OnCollisionEnter2D"};
         const char* name = kNames[static_cast<int>(e.kind)];
+        const uint8_t bit = HandlerBit(e.kind);
+        if (!e.handled && world.contactHandlersAdded() == handlersAddedAtEvents) return;
         for (int side = 0; side < 2; ++side) {
             const Ref<Collider2D>& selfRef = side == 0 ? e.a : e.b;
             const Ref<Collider2D>& otherRef = side == 0 ? e.b : e.a;
@@ -598,11 +669,18 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
                     if (seen != epoch) {
                         if (!Live(e)) return;
                         seen = epoch;
-                        other = otherRef.Get();
-                        o = t == 0 ? selfRef.Get()->gameObject() : bodyRef.Get();
+                        if (e.epoch == epoch) {
+                            other = side == 0 ? e.pb : e.pa;
+                            o = t == 0 ? (side == 0 ? e.pa : e.pb)->gameObject()
+                                       : (side == 0 ? e.pBodyA : e.pBodyB);
+                        } else {
+                            other = otherRef.Get();
+                            o = t == 0 ? selfRef.Get()->gameObject() : bodyRef.Get();
+                        }
                     }
-                    if (!o || k >= o->components().size()) break;
+                    if (!o || k >= o->components().size() || !(o->contactHandlers() & bit)) break;
                     Component* comp = o->components()[k].get();
+                    if (!(comp->contactHandlers() & bit)) continue;
                     switch (e.kind) {
                         case Kind::Exit:
                             world.Guard(comp, name, [&] { comp->OnTriggerExit2D(other); });
@@ -646,6 +724,7 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
         enters.clear();
         stays.clear();
         collisions.clear();
+        handlersAddedAtEvents = world.contactHandlersAdded();
         FindTriggerPairs(scratch);
         DiffTriggerPairs(scratch);
         for (auto [a, b] : begun) {
@@ -701,6 +780,8 @@ void Physics2D::ComponentFreed(Component* component) {
     if (auto* c = dynamic_cast<Collider2D*>(component)) {
         if (c->dirty_) Impl::Unlist(m.dirtyColliders, c);
         c->dirty_ = false;
+        if (c->written_) Impl::Unlist(m.writtenColliders, c);
+        c->written_ = false;
         if (c->index_ >= 0) {
             m.EndContacts(c, nullptr);
             m.Detach(c);
@@ -710,6 +791,8 @@ void Physics2D::ComponentFreed(Component* component) {
     } else if (auto* rb = dynamic_cast<Rigidbody2D*>(component)) {
         if (rb->dirty_) Impl::Unlist(m.dirtyBodies, rb);
         rb->dirty_ = false;
+        if (rb->written_) Impl::Unlist(m.writtenBodies, rb);
+        rb->written_ = false;
         if (rb->body_) BodyDisabled(rb);
     }
 }
@@ -837,6 +920,14 @@ void Physics2D::BodySimulatedChanged(Rigidbody2D* rb) {
 
 void Physics2D::ApplyBodyFields(Rigidbody2D* rb) {
     impl_->ApplyBodyFields(rb);
+}
+
+void Physics2D::FieldsWritten(Collider2D* c) {
+    impl_->MarkWritten(c);
+}
+
+void Physics2D::FieldsWritten(Rigidbody2D* rb) {
+    impl_->MarkWritten(rb);
 }
 
 // ---- queries --------------------------------------------------------------------------

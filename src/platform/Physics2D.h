@@ -101,6 +101,8 @@ class Physics2D : public System {
     void BodyMoved(Rigidbody2D* rb);
     void BodySimulatedChanged(Rigidbody2D* rb);
     void ApplyBodyFields(Rigidbody2D* rb);
+    void FieldsWritten(Collider2D* c);
+    void FieldsWritten(Rigidbody2D* rb);
 
     std::unique_ptr<Impl> impl_;
 };

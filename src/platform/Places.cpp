@@ -1,12 +1,15 @@
 #include "platform/Places.h"
 
 #include <fstream>
+#include <set>
 
+#include "platform/Assets.h"
 #include "platform/DataFile.h"
 #include "platform/DesignData.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Trace.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 namespace town {
@@ -66,6 +69,54 @@ bool Loadable(const PlaceInfo& p) {
     Log::Error("Place \"" + p.name + "\" (build index " + std::to_string(p.buildIndex) +
                ") cannot be loaded: it is not built yet");
     return false;
+}
+
+void AddSprite(const std::string& name, std::vector<const SpriteData*>& out) {
+    if (Sprite s = Assets::FindSprite(name))
+        if (std::find(out.begin(), out.end(), s.data()) == out.end()) out.push_back(s.data());
+}
+
+// Every sprite that a Sprite field of a component under these roots holds.
+std::vector<const SpriteData*> SpritesOf(const std::vector<GameObject*>& roots) {
+    std::vector<const SpriteData*> out;
+    for (GameObject* root : roots)
+        root->VisitSubtree(true, [&](const GameObject* o) {
+            for (auto& c : o->components())
+                for (const FieldInfo* f : c->GetType().AllFields()) {
+                    if (f->typeName != "Sprite" && f->typeName != "list of Sprite") continue;
+                    Json j = f->save(c.get());
+                    if (j.is_string()) AddSprite(j.get<std::string>(), out);
+                    if (j.is_array())
+                        for (const Json& e : j)
+                            if (e.is_string()) AddSprite(e.get<std::string>(), out);
+                }
+            return true;
+        });
+    return out;
+}
+
+// Every text in a design-data file (and in the templates it names) that names a sprite:
+// what a place will show, known before its objects are built.
+void SpriteNamesIn(const std::filesystem::path& file, const std::filesystem::path& templates,
+                   std::set<std::string>& seenFiles, std::vector<const SpriteData*>& out) {
+    if (!seenFiles.insert(file.string()).second) return;
+    Result<Json> doc = ReadJsonFile(file);
+    if (!doc) return;  // the load itself reports what is wrong with it
+    auto walk = [&](auto& self, const Json& j) -> void {
+        if (j.is_string()) {
+            AddSprite(j.get<std::string>(), out);
+        } else if (j.is_object()) {
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                if (it.key() == "template" && it.value().is_string() && !templates.empty())
+                    SpriteNamesIn(templates / (it.value().get<std::string>() + ".json"), templates,
+                                  seenFiles, out);
+                self(self, it.value());
+            }
+        } else if (j.is_array()) {
+            for (const Json& e : j) self(self, e);
+        }
+    };
+    walk(walk, *doc);
 }
 
 }  // namespace
@@ -159,7 +210,16 @@ void Places::Tick() {
     std::erase_if(unloads_, [](auto& u) { return u->done_; });
     for (auto& l : loads_) {
         if (l->framesLeft > 0) {
+            if (l->framesLeft == 6) {
+                std::set<std::string> seen;
+                auto templates = dataRoot_.empty() ? dataRoot_ : dataRoot_ / "templates";
+                SpriteNamesIn(l->place.file, templates, seen, l->pictures);
+            }
             --l->framesLeft;
+            // This frame's share of the pictures, so that progress counts them.
+            size_t upTo = l->pictures.size() - l->pictures.size() * l->framesLeft / 6;
+            for (; l->picturesDone < upTo; ++l->picturesDone)
+                Assets::PreparePicture(l->pictures[l->picturesDone]);
             l->progress_ = 0.9f * (1.0f - static_cast<float>(l->framesLeft) / 6.0f);
         }
         // Loaded as far as it goes without activation; activation waits for the caller.
@@ -176,6 +236,10 @@ Status Places::LoadNow(const PlaceInfo& place) {
     std::vector<GameObject*> old = world_.place().roots;
     Result<std::vector<GameObject*>> built = DesignData::BuildPlaceObjects(world_, place.file);
     if (!built) return built.error();
+    // Its pictures are made ready before it shows (most already are after a background load).
+    std::vector<const SpriteData*> pictures = SpritesOf(*built);
+    for (const SpriteData* s : pictures) Assets::PreparePicture(s);
+    Assets::KeepPictures(pictures);
     world_.UnloadPlace(old, place.name, place.buildIndex);
     world_.EndBatch(*built);
     Trace::Emit("place", {{"name", place.name}, {"index", place.buildIndex}});

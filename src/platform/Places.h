@@ -4,6 +4,8 @@
 // play places from 3. A load happens at the end of the frame it was asked in; a background
 // load reports progress from 0 to 0.9 while activation is held back, and finishes once
 // activation is allowed. A place that cannot be found is logged and the current place stays.
+// Every picture a place's objects name is rasterised while it loads (a background load does
+// a share of them each frame, as its progress says), so its first frame draws at full speed.
 #pragma once
 
 #include <filesystem>
@@ -19,6 +21,7 @@
 namespace town {
 
 class World;
+struct SpriteData;
 
 // A place in the registry. A position whose place is not built yet has no file: it keeps
 // the build indices of the later places fixed, and loading it is refused.
@@ -42,6 +45,9 @@ class PlaceLoad {
     float progress_ = 0;
     bool done_ = false;
     int framesLeft = 0;
+    // The pictures its design data names, rasterised a share a frame while it loads.
+    std::vector<const SpriteData*> pictures;
+    size_t picturesDone = 0;
 };
 
 class Places {

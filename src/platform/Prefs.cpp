@@ -15,6 +15,7 @@
 #include <variant>
 
 #include "platform/Log.h"
+#include "platform/SaveSync.h"
 #include "platform/Trace.h"
 #include "platform/WalCheckpointer.h"
 
@@ -236,8 +237,13 @@ OpenAttempt OpenStore(const std::filesystem::path& path) {
     // NORMAL: a commit appends to the log without a sync. That survives a killed process;
     // only a power cut can lose the last commits, never the file. Checkpoints are left to the
     // background thread.
-    rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0", nullptr,
-                      nullptr, nullptr);
+#ifdef __EMSCRIPTEN__
+    // The browser has no threads: SQLite checkpoints the log itself as it grows.
+    const char* logging = "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=100";
+#else
+    const char* logging = "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0";
+#endif
+    rc = sqlite3_exec(db, logging, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "cannot set up " + path.string());
 
     rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
@@ -259,12 +265,14 @@ OpenAttempt OpenStore(const std::filesystem::path& path) {
     if (rc == SQLITE_OK) store->eraseAll = Prepare(db, "DELETE FROM prefs", rc);
     if (rc != SQLITE_OK) return fail(rc, "cannot prepare statements for " + path.string());
 
+#ifndef __EMSCRIPTEN__
     auto checkpointer = WalCheckpointer::Start(path);
     if (!checkpointer) {
         attempt.error = checkpointer.error().message;
         return attempt;
     }
     store->checkpointer = std::move(checkpointer.value());
+#endif
     attempt.store = std::move(store);
     return attempt;
 }
@@ -358,7 +366,8 @@ bool Commit(Store& store, sqlite3_stmt* stmt, const char* action,
     sqlite3_clear_bindings(stmt);
     LogBackgroundNotices(store);
     if (rc == SQLITE_DONE) {
-        store.checkpointer->NoteWrite();
+        if (store.checkpointer) store.checkpointer->NoteWrite();
+        SyncSaves();
         return true;
     }
     std::string what = action;

@@ -44,6 +44,10 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     if (body_) physics_->ApplyBodyFields(this);
 }
 
+void Rigidbody2D::FieldWritten() {
+    if (body_) physics_->FieldsWritten(this);
+}
+
 bool Rigidbody2D::IsAwake() const {
     return body_ && body_->IsAwake();
 }

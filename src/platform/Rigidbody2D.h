@@ -16,6 +16,7 @@
 #include "platform/Field.h"
 #include "platform/Math.h"
 #include "platform/TypeRegistry.h"
+#include "platform/Watched.h"
 
 class b2Body;
 
@@ -40,10 +41,10 @@ class Rigidbody2D : public Component {
             .Field("freezeRotation", &Rigidbody2D::freezeRotation);
     }
 
-    RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
-    bool simulated = true;
-    float gravityScale = 1;
-    bool freezeRotation = false;  // collisions do not turn the body
+    Watched<RigidbodyType2D, Rigidbody2D> bodyType{this, RigidbodyType2D::Dynamic};
+    Watched<bool, Rigidbody2D> simulated{this, true};
+    Watched<float, Rigidbody2D> gravityScale{this, 1};
+    Watched<bool, Rigidbody2D> freezeRotation{this, false};  // collisions do not turn the body
 
     Vec2 velocity() const;
     void SetVelocity(Vec2 v);
@@ -66,12 +67,18 @@ class Rigidbody2D : public Component {
 
   private:
     friend class Physics2D;
+    template <class, class>
+    friend class Watched;
+    // A watched field was written: physics looks at this body at its next step.
+    void FieldWritten();
+
     Physics2D* physics_ = nullptr;
     b2Body* body_ = nullptr;  // exists while the component is enabled and active
     Vec2 velocity_;           // kept while there is no body
     float angularVelocity_ = 0;
-    int index_ = -1;      // place in the physics system's list of bodies
-    bool dirty_ = false;  // moved by code; the body follows at the next sync
+    int index_ = -1;        // place in the physics system's list of bodies
+    bool dirty_ = false;    // moved by code; the body follows at the next sync
+    bool written_ = false;  // waits in the physics system's list of field writes
     // What the body was last given, to notice direct field writes.
     RigidbodyType2D appliedType_ = RigidbodyType2D::Dynamic;
     bool appliedSimulated_ = true;

@@ -20,10 +20,11 @@
 //   co_await WaitUntil(ready);
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+
+#include "platform/Coroutine.h"
 
 namespace town {
 

@@ -1,13 +1,13 @@
 // Delayed calls by operation name and the routines of every component.
 #pragma once
 
-#include <coroutine>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/Coroutine.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 

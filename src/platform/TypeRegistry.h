@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cassert>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,7 @@
 
 namespace town {
 
+class Collider2D;
 class Component;
 
 enum class FieldUsage { Optional, Required, State };
@@ -56,6 +58,16 @@ struct OpInfo {
     std::function<void(Component*, const Value&)> call;
 };
 
+// The contact callbacks a component type overrides, as bits of TypeInfo::contactHandlers.
+// Physics calls only the components that have the callback (a type's own registration
+// tells, so a component class declares TOWN_COMPONENT to have its handlers called).
+enum ContactHandler : uint8_t {
+    kHandlesTriggerExit = 1,
+    kHandlesTriggerEnter = 2,
+    kHandlesTriggerStay = 4,
+    kHandlesCollisionEnter = 8,
+};
+
 struct TypeInfo {
     std::string name;
     const TypeInfo* base = nullptr;
@@ -65,6 +77,7 @@ struct TypeInfo {
     std::vector<const TypeInfo*> requiredComponents;  // the object must carry each of these
     // Checks run after design data fills a component; an error names what is wrong.
     std::vector<std::function<Status(const Component*)>> validators;
+    uint8_t contactHandlers = 0;  // ContactHandler bits
 
     const FieldInfo* FindField(std::string_view field) const;  // this type, then its bases
     const OpInfo* FindOp(std::string_view op) const;
@@ -196,6 +209,16 @@ TypeInfo* MakeType(const char* name) {
     if constexpr (!std::is_same_v<T, Component>) info->base = &T::Super::StaticType();
     if constexpr (!std::is_abstract_v<T>)
         info->create = [] { return static_cast<Component*>(new T); };
+    // A callback that T (or a base below Component) overrides names that class as its own.
+    using Handler = void (Component::*)(Collider2D*);
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit2D), Handler>)
+        info->contactHandlers |= kHandlesTriggerExit;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter2D), Handler>)
+        info->contactHandlers |= kHandlesTriggerEnter;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay2D), Handler>)
+        info->contactHandlers |= kHandlesTriggerStay;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter2D), Handler>)
+        info->contactHandlers |= kHandlesCollisionEnter;
     ClassBuilder<T> builder(*info);
     if constexpr (requires { T::Describe(builder); }) T::Describe(builder);
     TypeRegistry::Add(info);

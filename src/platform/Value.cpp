@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/CharConv.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
@@ -69,7 +70,7 @@ std::string Value::ToString() const {
             return std::to_string(i);
         case ValueType::Float: {
             char buf[32];
-            auto res = std::to_chars(buf, buf + sizeof buf, f);
+            auto res = FloatToChars(buf, buf + sizeof buf, f);
             return std::string(buf, res.ptr);
         }
         case ValueType::String:
@@ -99,7 +100,7 @@ std::optional<Value> Value::ConvertTo(ValueType target) const {
             if (type == ValueType::None) return Float(0);
             if (type == ValueType::Int) return Float(static_cast<float>(i));
             float v = 0;
-            auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+            auto res = FloatFromChars(text.data(), text.data() + text.size(), v);
             if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return std::nullopt;
             return Float(v);
         }

@@ -128,6 +128,73 @@ void World::DetachRoot(GameObject* o) {
     }
 }
 
+// ---- the tag index -----------------------------------------------------------------------
+
+void World::TagChanged(GameObject* o, std::string_view from) {
+    if (from != ObjectTag::kUntagged) {
+        auto it = tagged_.find(from);
+        if (it != tagged_.end()) {
+            auto& list = it->second;
+            auto at = std::find(list.begin(), list.end(), o);
+            if (at != list.end()) {
+                *at = list.back();
+                list.pop_back();
+            }
+            if (list.empty()) tagged_.erase(it);
+        }
+    }
+    const std::string& now = o->tag;
+    if (now != ObjectTag::kUntagged) {
+        auto it = tagged_.find(now);
+        if (it == tagged_.end()) it = tagged_.emplace(now, std::vector<GameObject*>()).first;
+        it->second.push_back(o);
+    }
+}
+
+bool World::Findable(const GameObject* o) const {
+    return o->activeInHierarchy_ && !o->isTemplate_ &&
+           (o->scene_ == &place_ || o->scene_ == &survivors_);
+}
+
+bool World::HierarchyBefore(const GameObject* a, const GameObject* b) const {
+    if (a == b) return false;
+    if (a->scene_ != b->scene_) return a->scene_ == &place_;
+    // The chains from each object up to its root; below where they part, the nearer
+    // sibling comes first, and an ancestor comes before its descendants.
+    std::vector<const Transform*> ca, cb;
+    for (const Transform* t = &a->transform; t; t = t->GetParent()) ca.push_back(t);
+    for (const Transform* t = &b->transform; t; t = t->GetParent()) cb.push_back(t);
+    auto ia = ca.rbegin(), ib = cb.rbegin();
+    if (*ia != *ib) return (*ia)->GetSiblingIndex() < (*ib)->GetSiblingIndex();
+    while (true) {
+        ++ia;
+        ++ib;
+        if (ia == ca.rend()) return true;   // a is an ancestor of b
+        if (ib == cb.rend()) return false;  // b is an ancestor of a
+        if (*ia != *ib) return (*ia)->GetSiblingIndex() < (*ib)->GetSiblingIndex();
+    }
+}
+
+std::vector<GameObject*> World::Tagged(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    auto it = tagged_.find(tag);
+    if (it == tagged_.end()) return out;
+    for (GameObject* o : it->second)
+        if (Findable(o)) out.push_back(o);
+    std::sort(out.begin(), out.end(),
+              [this](const GameObject* a, const GameObject* b) { return HierarchyBefore(a, b); });
+    return out;
+}
+
+GameObject* World::FirstTagged(std::string_view tag) const {
+    auto it = tagged_.find(tag);
+    if (it == tagged_.end()) return nullptr;
+    GameObject* first = nullptr;
+    for (GameObject* o : it->second)
+        if (Findable(o) && (!first || HierarchyBefore(o, first))) first = o;
+    return first;
+}
+
 GameObject* World::CreateObject(std::string_view name, GameObject* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject);
     GameObject* o = owned.get();
@@ -230,6 +297,11 @@ Component* World::AddComponent(GameObject* object, const TypeInfo& type) {
     for (const FieldInfo* f : type.AllFields())
         if (f->label) f->label(c);
     object->components_.emplace_back(c);
+    c->contactHandlers_ = type.contactHandlers;
+    if (type.contactHandlers) {
+        object->contactHandlers_ |= type.contactHandlers;
+        ++contactHandlersAdded_;
+    }
     if (object->activeInHierarchy_ && batch_ == 0) Activate(c);
     return c;
 }
@@ -410,6 +482,8 @@ void World::FlushDestroyed() {
             auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
             std::unique_ptr<Component> holder = std::move(*it);
             list.erase(it);
+            c->owner_->contactHandlers_ = 0;
+            for (auto& left : list) c->owner_->contactHandlers_ |= left->contactHandlers_;
             FreeComponent(holder.get());
         }
         std::vector<Ref<GameObject>> objs(destroyQueue_.begin(), destroyQueue_.end());
@@ -454,6 +528,9 @@ void World::FreeObject(GameObject* o) {
     o->transform.children_.clear();
     for (auto& c : o->components_) FreeComponent(c.get());
     o->components_.clear();
+    if (o->tag != ObjectTag::kUntagged) {
+        o->tag = ObjectTag::kUntagged;  // leaves the index
+    }
     uint32_t index = o->id().index;
     Unregister(o);
     --liveObjects_;

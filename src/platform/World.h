@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -98,6 +99,12 @@ class World {
         return out;
     }
     GameObject* FindByPath(std::string_view path, bool includeInactive = false) const;
+    // Objects with this tag (not "Untagged") that lookups see: active, in the place or among
+    // the survivors, in hierarchy order; found through the world's index of tags.
+    std::vector<GameObject*> Tagged(std::string_view tag) const;
+    GameObject* FirstTagged(std::string_view tag) const;
+    // True when `a` comes before `b` in hierarchy order (place, then survivors; depth first).
+    bool HierarchyBefore(const GameObject* a, const GameObject* b) const;
 
     // Scenes.
     Scene& place() { return place_; }
@@ -148,11 +155,14 @@ class World {
 
     // Number of live objects (tests and benchmarks).
     size_t objectCount() const { return liveObjects_; }
+    // Goes up whenever a component with a contact callback is added anywhere.
+    uint64_t contactHandlersAdded() const { return contactHandlersAdded_; }
 
   private:
     friend class GameObject;
     friend class Transform;
     friend class Component;
+    friend class ObjectTag;
 
     struct Slot {
         EngineObject* object = nullptr;
@@ -160,6 +170,9 @@ class World {
     };
     void Register(EngineObject* o);
     void Unregister(EngineObject* o);
+    // Refiles an object whose tag changed from `from` to its current one.
+    void TagChanged(GameObject* o, std::string_view from);
+    bool Findable(const GameObject* o) const;
     void AttachRoot(GameObject* o, Scene* scene);
     void DetachRoot(GameObject* o);
     static void SetSceneRecursive(GameObject* o, Scene* scene, bool isTemplate);
@@ -187,6 +200,13 @@ class World {
     std::vector<uint32_t> freeSlots_;
     std::vector<std::unique_ptr<GameObject>> owned_;  // by slot index; null for free slots
     size_t liveObjects_ = 0;
+    struct StringHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // Objects by tag, every tag but "Untagged", in no particular order.
+    std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>> tagged_;
+    uint64_t contactHandlersAdded_ = 0;
 
     Scene place_;
     Scene survivors_;

@@ -87,7 +87,10 @@ TEST_F(BrokenDataRunTest, AHostileFileEndsTheRunWithItsName) {
 
 TEST_F(BrokenDataRunTest, TwoCopiesOnOneDataFolderBothRunAndTheStoreStaysReadable) {
     fs::path script = dir / "accept.txt";
-    std::ofstream(script) << "wait 1\nclick PrivacyPanel_KZ.AcceptOurPrivacyPolicy\nwait 3.5\n";
+    // The copy that starts second may find the consent already given and no panel shown,
+    // so the consent is given by name, which works either way.
+    std::ofstream(script)
+        << "wait 1\ncall PrivacyPanel PrivacyPanel_KZ.AcceptOurPrivacyPolicy\nwait 3.5\n";
     int status[2] = {-1, -1};
     std::thread other([&] { status[1] = Run("--script " + Quote(script.string()), "err2.txt"); });
     status[0] = Run("--script " + Quote(script.string()));

@@ -86,6 +86,34 @@ TEST_F(RendererTest, StackingOrderAndAlpha) {
     EXPECT_NEAR(static_cast<int>((mixed >> 8) & 0xff), 127, 2) << std::hex << mixed;
 }
 
+// A later frame draws again only where something changed; what it leaves on the screen
+// must be what a whole new drawing of the same world gives.
+TEST_F(RendererTest, LaterFramesMatchAWholeDrawing) {
+    Image* back = AddImage({6, 4}, {1, 0, 0, 1});
+    Image* glass = AddImage({2, 2}, {0, 0, 1, 0.5f});
+    Image* turned = AddImage({1, 3}, {0, 1, 0, 1});
+    turned->transform()->SetLocalEulerAngles({0, 0, 30});
+    Image* gone = AddImage({1, 1}, {1, 1, 0, 1});
+    gone->transform()->SetLocalPosition({-5, 2, 0});
+    Draw();
+
+    glass->transform()->SetLocalPosition({1.5f, 0.5f, 0});  // moved over the others
+    turned->transform()->SetLocalEulerAngles({0, 0, -20});
+    back->color = {0.5f, 0, 0, 1};
+    gone->gameObject()->SetActive(false);
+    Image32 later = Draw();
+
+    auto fresh = Display::OpenHeadless(1280, 720);
+    ASSERT_TRUE(fresh);
+    Renderer whole((*fresh)->renderer(), 1280, 720);
+    whole.Draw(world);
+    Image32 expected = (*fresh)->Capture();
+    size_t differing = 0;
+    for (size_t i = 0; i < later.rgba.size(); ++i) differing += later.rgba[i] != expected.rgba[i];
+    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(later.At(640 - 5 * 72, 360 - 2 * 72), kBlack) << "the hidden square is gone";
+}
+
 TEST_F(RendererTest, SpritesAreMirroredAboutTheirPivot) {
     // A 2x1 picture, red on the left and blue on the right, drawn 100 times its size.
     auto dir = std::filesystem::temp_directory_path() / "town_renderer_test";

@@ -86,6 +86,7 @@ TEST(ScriptParse, BadLinesNameTheirLine) {
         {"tap", "usage: tap"},
         {"press 1 2 3", "usage: press"},
         {"release now", "usage: release"},
+        {"cancel now", "usage: cancel"},
         {"drag A", "usage: drag"},
         {"drag A B x", "usage: drag"},
         {"key home", "usage: key back"},

@@ -97,6 +97,20 @@ TEST_F(InputTest, SecondFingersAndSingleTouchMode) {
         << "with the pointer up, the other finger is the first touch";
 }
 
+// The window loses focus and the front-end then reports the pointer up, as it does every
+// frame: the finger stays cancelled.
+TEST_F(InputTest, ACancelledFingerStaysCancelledWhenThePointerIsThenReportedUp) {
+    EXPECT_EQ(Run({[] {
+                       Input::SetPointer(true, {1, 1});
+                   },
+                   [] {
+                       Input::CancelTouches();
+                       Input::SetPointer(false, {1, 1});
+                   },
+                   nullptr}),
+              (std::vector<std::string>{"DH- 0began ", "--U 0cancel ", "--- "}));
+}
+
 TEST(InputWorldTest, ANewWorldStartsWithNothingHeld) {
     {
         World first;

@@ -310,6 +310,99 @@ TEST_F(PhysicsTest, TriggersSeeBodiesThatHaveGoneToSleep) {
     EXPECT_EQ(log->Take(), (Lines{"Exit(Toy)"}));
 }
 
+// Pairs of bodies at rest keep their state without a new shape test; every change that
+// can end or start such a pair still reaches it at the next step.
+struct RestingChange {
+    const char* label;
+    std::function<void(GameObject* toy, GameObject* lamp)> change;
+    std::function<void(GameObject* toy, GameObject* lamp)> undo;
+};
+class RestingPairs : public PhysicsTest, public ::testing::WithParamInterface<RestingChange> {};
+
+TEST_P(RestingPairs, ChangeEndsThePairAndUndoStartsItAgain) {
+    Box("Floor", {0, 0}, {20, 1});
+    GameObject* toy = Box("Toy", {0, 1});
+    Rigidbody2D* rb = Body(toy, RigidbodyType2D::Dynamic);
+    rb->freezeRotation = true;
+    GameObject* lamp = Box("Lamp", {0.9f, 1}, {1, 1}, true);  // a static trigger
+    PhysicsProbe* log = Probe(lamp);
+    Frames(100);
+    ASSERT_FALSE(rb->IsAwake()) << "at rest for long enough to sleep";
+    log->Take();
+    Frames(2);
+    EXPECT_EQ(log->Take(), (Lines{"Stay(Toy)", "Stay(Toy)"}));
+    GetParam().change(toy, lamp);
+    Frames();
+    Lines seen = log->Take();
+    EXPECT_TRUE(std::find(seen.begin(), seen.end(), "Exit(Toy)") != seen.end())
+        << ::testing::PrintToString(seen);
+    GetParam().undo(toy, lamp);
+    Frames();
+    seen = log->Take();
+    EXPECT_TRUE(std::find(seen.begin(), seen.end(), "Enter(Toy)") != seen.end())
+        << ::testing::PrintToString(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, RestingPairs,
+    ::testing::Values(RestingChange{"SleepingBodyMovedByCode",
+                                    [](GameObject* toy, GameObject*) {
+                                        toy->transform.SetPosition({5, 1});
+                                    },
+                                    [](GameObject* toy, GameObject*) {
+                                        toy->transform.SetPosition({0, 1});
+                                    }},
+                      RestingChange{"SizeWrittenDirectly",
+                                    [](GameObject*, GameObject* lamp) {
+                                        lamp->GetComponent<BoxCollider2D>()->size = {0.2f, 0.2f};
+                                    },
+                                    [](GameObject*, GameObject* lamp) {
+                                        lamp->GetComponent<BoxCollider2D>()->size = {1, 1};
+                                    }},
+                      RestingChange{"OffsetWrittenDirectly",
+                                    [](GameObject*, GameObject* lamp) {
+                                        lamp->GetComponent<BoxCollider2D>()->offset = {3, 0};
+                                    },
+                                    [](GameObject*, GameObject* lamp) {
+                                        lamp->GetComponent<BoxCollider2D>()->offset = {0, 0};
+                                    }},
+                      RestingChange{"SimulatedWrittenDirectly",
+                                    [](GameObject* toy, GameObject*) {
+                                        toy->GetComponent<Rigidbody2D>()->simulated = false;
+                                    },
+                                    [](GameObject* toy, GameObject*) {
+                                        toy->GetComponent<Rigidbody2D>()->simulated = true;
+                                    }}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Stays go only to components that handle them, yet one added during the step's earlier
+// deliveries hears that step's stays, as the components walked at delivery always did.
+class EnterOnly : public Component {
+    TOWN_COMPONENT(EnterOnly, Component)
+  public:
+    void OnTriggerEnter2D(Collider2D*) override {
+        if (!gameObject()->GetComponent<PhysicsProbe>()) gameObject()->AddComponent<PhysicsProbe>();
+    }
+};
+TOWN_REGISTER(EnterOnly)
+
+TEST_F(PhysicsTest, HandlerAddedMidStepHearsThatStepsStays) {
+    EXPECT_EQ(EnterOnly::StaticType().contactHandlers, kHandlesTriggerEnter);
+    EXPECT_EQ(BoxCollider2D::StaticType().contactHandlers, 0);
+    GameObject* basket = Box("Basket", {0, 0}, {4, 1}, true);
+    Body(basket, RigidbodyType2D::Kinematic, 0);
+    Box("Apple", {-1, 0});
+    Frames(2);  // Apple is in, its pair stays
+    basket->AddComponent<EnterOnly>();
+    Box("Pear", {1, 0});
+    Frames();
+    auto* probe = basket->GetComponent<PhysicsProbe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->Take(), (Lines{"Enter(Pear)", "Stay(Apple)"}));
+    Frames();
+    EXPECT_EQ(probe->Take(), (Lines{"Stay(Apple)", "Stay(Pear)"}));
+}
+
 TEST_F(PhysicsTest, KinematicVelocityMovesTheObjectAndDumpShowsTheBody) {
     GameObject* cart = Box("Cart", {0, 0});
     Rigidbody2D* rb = Body(cart, RigidbodyType2D::Kinematic, 0);

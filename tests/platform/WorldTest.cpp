@@ -279,6 +279,47 @@ TEST_F(WorldTest, LookupsFollowHierarchyOrder) {
     EXPECT_EQ(GameObject::FindWithTag("T"), b);
 }
 
+// The tag index against what a walk of the tree finds: retagging, survivors after the
+// place, templates, destroyed objects and sibling order.
+TEST_F(WorldTest, TagIndexFindsWhatTheTreeHolds) {
+    GameObject* keeper = GameObject::Create("Keeper");
+    DontDestroyOnLoad(keeper);
+    GameObject* room = GameObject::Create("Room");
+    GameObject* lamp = GameObject::Create("Lamp", room);
+    GameObject* bed = GameObject::Create("Bed", room);
+    keeper->tag = lamp->tag = bed->tag = "Prop";
+    auto walk = [](std::string_view tag) {
+        std::vector<GameObject*> out;
+        World::Current().VisitAll(false, [&](const GameObject* o) {
+            if (o->tag == tag) out.push_back(const_cast<GameObject*>(o));
+            return true;
+        });
+        return out;
+    };
+    auto same = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const char* tag : {"Prop", "Lamp"}) {
+            std::vector<GameObject*> walked = walk(tag);
+            EXPECT_EQ(GameObject::FindGameObjectsWithTag(tag), walked);
+            EXPECT_EQ(GameObject::FindWithTag(tag), walked.empty() ? nullptr : walked.front());
+        }
+    };
+    same("as made: the place before the survivors");
+    bed->transform.SetAsFirstSibling();
+    same("siblings swapped");
+    lamp->tag = "Lamp";
+    same("retagged");
+    lamp->tag = "Prop";
+    world.MoveToTemplates(room);
+    same("a template is not found");
+    GameObject* chair = GameObject::Create("Chair");
+    chair->tag = "Prop";
+    Destroy(keeper);
+    world.Step(1 / 60.f);
+    same("destroyed and freed");
+    EXPECT_EQ(GameObject::FindWithTag("Prop"), chair);
+}
+
 TEST_F(WorldTest, WorldPositionsThroughParents) {
     GameObject* p = GameObject::Create("P");
     p->transform.SetLocalPosition({10, 0, 0});

@@ -17,6 +17,9 @@ from . import generic
 from . import washroom
 from . import kitchen
 from . import cafeteria
+from . import eating_table
+from . import dino_park
+from . import egypt
 
 # Each entry draws one group of sprites; a new place adds its module here.
 MAKERS = [
@@ -33,6 +36,9 @@ MAKERS = [
     washroom.make_washroom,
     kitchen.make_kitchen,
     cafeteria.make_cafeteria,
+    eating_table.make_eating_table,
+    dino_park.make_dino_park,
+    egypt.make_egypt,
 ]
 
 LAYERING = (

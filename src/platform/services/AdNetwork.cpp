@@ -252,7 +252,14 @@ void AdNetwork::Deliver(const Pending& p) {
         paid.revenue = kImpressionRevenue;
         Answer(std::move(paid), kScreenAnswerDelay, p.fromThread);
     }
-    if (!p.fromThread) {
+#ifdef __EMSCRIPTEN__
+    // The browser has no threads: an answer meant for another thread comes on this one; the
+    // listener still hands it on through the dispatcher's queue as it would.
+    const bool onWorker = false;
+#else
+    const bool onWorker = p.fromThread;
+#endif
+    if (!onWorker) {
         Call(a);
         return;
     }

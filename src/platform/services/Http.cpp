@@ -1,6 +1,10 @@
 #include "platform/services/Http.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/services/FetchHttp.h"
+#else
 #include <curl/curl.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -22,6 +26,7 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
     return true;
 }
 
+#ifndef __EMSCRIPTEN__
 struct Body {
     std::vector<uint8_t> bytes;
     bool tooLarge = false;
@@ -41,12 +46,17 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
 int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<std::atomic<bool>*>(user)->load() ? 1 : 0;
 }
+#endif
 
 }  // namespace
 
 Http& Http::Get() {
     auto& slot = Slot();
+#ifdef __EMSCRIPTEN__
+    if (!slot) slot = std::make_unique<FetchHttp>();
+#else
     if (!slot) slot = std::make_unique<CurlHttp>();
+#endif
     return *slot;
 }
 
@@ -92,6 +102,7 @@ void Http::Poll() {
 }
 
 // libcurl ---------------------------------------------------------------------------------
+#ifndef __EMSCRIPTEN__
 
 CurlHttp::CurlHttp() {
     static std::once_flag once;
@@ -187,6 +198,8 @@ HttpResult CurlHttp::Perform(const std::string& url, double timeoutSeconds) {
     if (status >= 400) result.error = "HTTP error " + std::to_string(status);
     return result;
 }
+
+#endif  // libcurl
 
 // Fake ------------------------------------------------------------------------------------
 

@@ -397,6 +397,32 @@ TEST_F(PropPatternsTest, SpriteCycleShowsEachEntryInTurnAndWraps) {
     EXPECT_EQ(carpet->sprite.name(), "carpet_3");
 }
 
+TEST_F(PropPatternsTest, TwoStepCounterAlternatesFromItsFirstCallAndLetsForeignValuesRunOn) {
+    using p::TwoStep;
+    int counter = 0;
+    std::vector<TwoStep> steps;
+    std::vector<int> values;
+    for (int call = 0; call < 5; ++call) {
+        steps.push_back(p::TwoStepCount(counter));
+        values.push_back(counter);
+    }
+    EXPECT_EQ(steps,
+              (std::vector<TwoStep>{TwoStep::A, TwoStep::B, TwoStep::A, TwoStep::B, TwoStep::A}));
+    EXPECT_EQ(values, (std::vector<int>{1, 0, 1, 0, 1}));
+
+    // A counter set outside 0 and 1 does neither step; from -1 it comes back into the cycle.
+    struct Case {
+        int start;
+        TwoStep step;
+        int after;
+    } cases[] = {{5, TwoStep::None, 6}, {-1, TwoStep::None, 0}, {1, TwoStep::B, 0}};
+    for (const Case& c : cases) {
+        int n = c.start;
+        EXPECT_EQ(p::TwoStepCount(n), c.step) << c.start;
+        EXPECT_EQ(n, c.after) << c.start;
+    }
+}
+
 TEST_F(PropPatternsTest, AGuardedHandlerLogsItsFaultWithTypeAndNameAndSkipsTheRest) {
     auto* host = GameObject::Create("Host")->AddComponent<Image>();
     Ref<Image> unset;

@@ -1,0 +1,108 @@
+// The browser build in headless Chromium, driven by real touch events over the DevTools
+// protocol: consent, menu and selection into the hotel room, a character carried onto a
+// chair, the page reloaded and the progress found again; then the hotel room's own tour
+// compared with what the desktop program reports for it. The browser's console must show no
+// error. A screenshot of each step goes to OUT.
+//
+//   node browser_test.mjs BUILD_WEB OUT [DESKTOP_TRACE TOUR]
+//
+// DESKTOP_TRACE: the trace of `town --headless --place 3.HotelRoom --seed 1 --script TOUR`,
+// the desktop run of the same script, to compare the places and sounds with.
+import { startPage, fail, step } from './page.mjs';
+import fs from 'node:fs';
+
+const [buildDir, outDir, desktopTrace, tourFile] = process.argv.slice(2);
+if (!buildDir || !outDir) fail('usage: node browser_test.mjs BUILD_WEB OUT [DESKTOP_TRACE TOUR]');
+fs.mkdirSync(outDir, { recursive: true });
+
+const session = await startPage(buildDir, outDir);
+const { page, game } = session;
+try {
+    await step('the splash shows', async () => {
+        await game.open('--trace -');
+        await game.waitForPlace('0.Splash');
+        await game.shot('01-splash');
+    });
+    await step('consent by touch', async () => {
+        await game.tapAt('click:PrivacyPanel_KZ.AcceptOurPrivacyPolicy');
+        await game.waitForPlace('1.MainMenu', 8000);
+        await game.frames(30);
+        await game.shot('02-menu');
+    });
+    await step('menu to selection by touch', async () => {
+        // A first launch shows the data notice over the menu: its OK first.
+        await game.waitFor('click:MainMenuButtons_KZ.CloseGDPRPanel', 15000);
+        await game.tapAt('click:MainMenuButtons_KZ.CloseGDPRPanel');
+        await game.frames(10);
+        await game.tapAt('PlayButton');
+        await game.shot('03-play-tapped');
+        await game.seconds(5);
+        await game.tapUntilPlace('SelectionLoader', '2.Selection');
+        await game.seconds(1.5);
+        await game.shot('03-selection');
+    });
+    await step('selection to the hotel room by touch', async () => {
+        await game.tapAt('HotelButton');
+        await game.seconds(5);
+        await game.tapUntilPlace('HotelLoader', '3.HotelRoom');
+        await game.seconds(1);
+        await game.shot('04-hotel-room');
+    });
+    let written;
+    await step('a character carried onto a chair', async () => {
+        const from = game.traceLength();
+        await game.carry('Boy1', [[0.5, 0.5], [0.2, 0.55]], 'Chair5_Hotel');
+        await game.seconds(1);
+        await game.shot('05-seated');
+        const seated = game.traceSince(from).filter((e) => e.ev === 'character');
+        if (!seated.some((e) => e.seat === 'Chair5_Hotel'))
+            throw new Error('no character sat on Chair5_Hotel; events: ' +
+                            JSON.stringify(seated));
+        written = game.lastPrefs();
+        if (Object.keys(written).length === 0) throw new Error('nothing was saved');
+        await game.savesSynced();
+    });
+    await step('the progress is still there after a reload', async () => {
+        await game.open('--trace -');
+        await game.waitForPlace('0.Splash');
+        for (const [key, { type, value }] of Object.entries(written)) {
+            const got = await game.pref(key, type);
+            const same = type === 'float' ? Math.abs(got.value - value) < 1e-4 : got.value === value;
+            if (!same) throw new Error(`after the reload ${key} is ${JSON.stringify(got)}, ` +
+                                       `was ${JSON.stringify(value)}`);
+        }
+        // The consent is remembered: the menu comes without a tap.
+        await game.waitForPlace('1.MainMenu', 8000);
+        await game.shot('06-after-reload');
+    });
+    if (desktopTrace) {
+        await step('the hotel room tour reports what the desktop reports', async () => {
+            await page.evaluateOnNewDocument((text) => {
+                window.townFiles = { '/tour.txt': text };
+            }, fs.readFileSync(tourFile, 'utf8'));
+            await game.open('--place 3.HotelRoom --script /tour.txt --trace - --seed 1',
+                            { fresh: true });
+            await game.waitForEnd(120000);
+            await game.shot('07-tour-end');
+            const desktop = fs.readFileSync(desktopTrace, 'utf8').split('\n')
+                .filter((l) => l.trim()).map((l) => JSON.parse(l));
+            const summary = (trace) => ({
+                places: trace.filter((e) => e.ev === 'place').map((e) => e.name),
+                sounds: trace.filter((e) => e.ev === 'audio' && e.op === 'play')
+                    .map((e) => e.clip),
+            });
+            const want = summary(desktop), got = summary(game.trace());
+            if (JSON.stringify(want) !== JSON.stringify(got))
+                throw new Error('the browser reported ' + JSON.stringify(got) +
+                                '\nthe desktop reported ' + JSON.stringify(want));
+        });
+    }
+    await step('the console shows no error', async () => {
+        if (session.consoleErrors.length)
+            throw new Error(session.consoleErrors.join('\n'));
+    });
+} finally {
+    await session.close();
+}
+console.log(`${session.passed} passed, ${session.failed} failed`);
+process.exit(session.failed ? 1 : 0);
