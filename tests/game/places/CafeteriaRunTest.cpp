@@ -3,6 +3,7 @@
 // showed.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace town {
 namespace {
 
+using placerun::At;
 using placerun::Enabled;
 using placerun::PlaceTrace;
 
@@ -165,6 +167,40 @@ TEST_F(CafeteriaRun, TheBinTakesWhatIsDroppedOnItAndCountsNothingHere) {
     EXPECT_FALSE(can["BoxCollider2D"]["enabled"].get<bool>());
     EXPECT_TRUE(r.LastDump("Play/Bin")["Animation"]["playing"].get<bool>());
     EXPECT_TRUE(r.Prefs("garbage").empty());
+}
+
+TEST_F(CafeteriaRun, AJugThatTheJuicerCouldHideOrThatTakesNoFruitIsRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(Json&)> breakIt;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a jug with a body of its own",
+         [](Json& cafe) {
+             At(cafe, {"Play", "Jug"})["components"].push_back({{"type", "Rigidbody2D"}});
+         },
+         "Juice's parent (the jug) must not carry a Rigidbody2D"},
+        {"juice outside the fruit's jug",
+         [](Json& cafe) {
+             At(cafe, {"Cafeteria"})["components"][0]["Juice"] = "Play/CoffeeMachine/Nozzle/Pour";
+         },
+         "Juice's parent needs a JugColliderController"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json cafe = placerun::PlaceData("cafeteria.json");
+        c.breakIt(cafe);
+        std::string tag = std::to_string(++n);
+        auto data =
+            placerun::DataWith(dir.path(), "places", "cafeteria.json", cafe, "design" + tag);
+        PlaceTrace r = testkit::PlayScript(dir.path(), "--place 7.Cafeteria --seed 7", "frames 1\n",
+                                           "TOWN_DATA=" + testkit::Quote(data.string()), tag);
+        EXPECT_NE(r.status, 0);
+        EXPECT_NE(r.err.find("cafeteria.json"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
 }
 
 }  // namespace
