@@ -19,6 +19,7 @@ from . import kitchen
 from . import beach
 from . import beds
 from . import props
+from . import cafeteria
 from . import eating_table
 from . import dino_park
 from . import egypt
@@ -40,6 +41,7 @@ MAKERS = [
     beach.make_beach,
     beds.make_beds,
     props.make_props,
+    cafeteria.make_cafeteria,
     eating_table.make_eating_table,
     dino_park.make_dino_park,
     egypt.make_egypt,
