@@ -251,7 +251,8 @@ void IntitializeAdmobAds_KZ::OnInterstitial(const AdAnswer& a) {
             EventReporting::ReportAdEvent(Action::FailedShow, Type::Interstitial, "admob", "GA");
             break;
         case Kind::Hidden:
-            AdCallbackTargets::InterstitialClosed();
+            if (GameObject* target = AdCallbackTargets::interstitial.Get())
+                target->SendMessage("AdWatched");
             interstitial.reset();
             Prefs::SetInt(PrefKeys::InterstitialID, 0);
             RequestAdmobInterstitial();

@@ -1,7 +1,0 @@
-#include "ads/ShowCrossPromotion_KZ.h"
-
-namespace town {
-
-TOWN_REGISTER(ShowCrossPromotion_KZ)
-
-}  // namespace town
