@@ -52,7 +52,7 @@ void MoveOctopus(GameObject& octopus, float dy) {
 
 Status CheckBeach(const Beach& b) {
     using placecheck::Carries;
-    using placecheck::IntParameter;
+    using placecheck::HasIntParameter;
     if (b.octopusDiveSpeed <= 0)
         return Error{"octopusDiveSpeed must be above 0 (the octopus would never come back)"};
     if (!b.octopus->GetComponentInChildren<Button>(true))
