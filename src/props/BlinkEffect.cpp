@@ -18,14 +18,15 @@ void BlinkEffect::Start() {
 }
 
 Routine BlinkEffect::Blink() {
-    GetComponent<Image>()->color = Color{1, 1, 1, 0};
-    time = Random::Range(0.0f, 1.0f);
-    co_await WaitForSeconds(time);
-    GetComponent<Image>()->color = Color{1, 1, 1, 1};
-    time = Random::Range(0.0f, 1.0f);
-    co_await WaitForSeconds(time);
-    // A fresh routine each round, so none grows for ever.
-    StartRoutine(Blink());
+    // Hidden and shown in turn for random times, until the component goes.
+    while (true) {
+        GetComponent<Image>()->color = Color{1, 1, 1, 0};
+        time = Random::Range(0.0f, 1.0f);
+        co_await WaitForSeconds(time);
+        GetComponent<Image>()->color = Color{1, 1, 1, 1};
+        time = Random::Range(0.0f, 1.0f);
+        co_await WaitForSeconds(time);
+    }
 }
 
 }  // namespace town
