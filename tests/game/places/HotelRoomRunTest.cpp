@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "PlaceRun.h"
 #include "TownProcess.h"
 #include "platform/Json.h"
 
@@ -40,21 +41,7 @@ class HotelRoomRun : public ::testing::Test {
     // A design-data folder like the game's, with one file of `folder` replaced.
     fs::path DataWith(const std::string& folder, const std::string& file, const Json& content,
                       const std::string& copyName = "design") {
-        fs::path source = fs::path(TOWN_SOURCE_DIR) / "data";
-        fs::path root = dir / copyName;
-        fs::create_directories(root / folder);
-        for (const auto& entry : fs::directory_iterator(source)) {
-            fs::path name = entry.path().filename();
-            if (name == folder) continue;
-            if (entry.is_directory())
-                fs::create_directory_symlink(entry.path(), root / name);
-            else
-                fs::create_symlink(entry.path(), root / name);
-        }
-        for (const auto& entry : fs::directory_iterator(source / folder))
-            fs::copy_file(entry.path(), root / folder / entry.path().filename());
-        std::ofstream(root / folder / file) << content.dump(1);
-        return root;
+        return placerun::DataWith(dir, folder, file, content, copyName);
     }
     static Json RoomData() {
         return Json::parse(ReadAll(fs::path(TOWN_SOURCE_DIR) / "data/places/hotel_room.json"));
