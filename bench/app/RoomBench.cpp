@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -53,7 +54,12 @@ struct Room {
     explicit Room(bool settle = true) {
         Log::SetEchoLevel(LogLevel::Error);
         Random::Seed(1);
-        std::filesystem::path root = App::DataRoot();
+        auto found = App::DataRoot();
+        if (!found) {
+            std::fprintf(stderr, "%s\n", found.error().message.c_str());
+            std::abort();
+        }
+        std::filesystem::path root = *found;
         DesignData::SetDataRoot(root);
         Files::Set(std::make_unique<Files>(dir.path));
         Assets::SetPictureCache(Files::Get().CacheDir() / "pictures");
