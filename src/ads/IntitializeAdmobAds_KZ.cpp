@@ -251,8 +251,7 @@ void IntitializeAdmobAds_KZ::OnInterstitial(const AdAnswer& a) {
             EventReporting::ReportAdEvent(Action::FailedShow, Type::Interstitial, "admob", "GA");
             break;
         case Kind::Hidden:
-            if (GameObject* target = AdCallbackTargets::interstitial.Get())
-                target->SendMessage("AdWatched");
+            AdCallbackTargets::InterstitialClosed();
             interstitial.reset();
             Prefs::SetInt(PrefKeys::InterstitialID, 0);
             RequestAdmobInterstitial();

@@ -17,7 +17,7 @@
 // the background behind it) and set again after it closes, at once when the remote
 // "OpenAppads" is true, else after 0.5 s of real time (ResetAppOpen).
 //
-// A closed interstitial sends "AdWatched" to AdCallbackTargets::interstitial; a rewarded
+// A closed interstitial sends "AdWatched" to AdCallbackTargets::interstitial (once); a rewarded
 // video's reward sends "VideoWatches" to AdCallbackTargets::rewarded. Every answer of the
 // network reaches this component only through the main-thread dispatcher.
 #pragma once
