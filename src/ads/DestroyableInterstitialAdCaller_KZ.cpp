@@ -29,6 +29,10 @@ void DestroyableInterstitialAdCaller_KZ::OnEnable() {
     });
 }
 
+void DestroyableInterstitialAdCaller_KZ::Start() {
+    StartRoutine(adlocks::WarnWhenCovered(gameObject()));
+}
+
 void DestroyableInterstitialAdCaller_KZ::CallInterstiatialAdForReward() {
     KitRun([&] {
         if (!adlocks::Reachable()) {

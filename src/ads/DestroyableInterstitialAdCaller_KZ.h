@@ -22,6 +22,7 @@ class DestroyableInterstitialAdCaller_KZ : public Component {
     void AdWatched();
 
     void OnEnable() override;
+    void Start() override;
 };
 
 }  // namespace town

@@ -55,6 +55,10 @@ void DestroyableRewardedAdCaller_KZ::OnEnable() {
     });
 }
 
+void DestroyableRewardedAdCaller_KZ::Start() {
+    StartRoutine(adlocks::WarnWhenCovered(gameObject()));
+}
+
 void DestroyableRewardedAdCaller_KZ::ShowCount(int watched) {
     if (Text* label = textToShowCount.Get())
         label->text = std::to_string(watched) + "/" + std::to_string(unLockOnVideoCount);

@@ -34,6 +34,7 @@ class DestroyableRewardedAdCaller_KZ : public Component {
     void RewardedVideoFailed();
 
     void OnEnable() override;
+    void Start() override;
 
   private:
     void ShowCount(int watched);

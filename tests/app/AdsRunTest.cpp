@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,27 @@ TEST_F(AdsRunTest, WithoutNetworkTheNoInternetPopupShowsAndNothingHangs) {
         if (e["path"] == "AdsInPlay/NoInternet") shown.push_back(e["active"]);
     EXPECT_EQ(shown, (std::vector<bool>{true, false}));
     EXPECT_TRUE(Ad("displayed", "rewarded").empty());
+}
+
+TEST_F(AdsRunTest, EveryLockOfTheBuiltPlacesTakesTheChildsTap) {
+    // Each built play place of the registry, loaded in turn from the selection, as the child
+    // goes, and left to settle.
+    std::ifstream in(fs::path(TOWN_SOURCE_DIR) / "data" / "places.json");
+    Json doc = Json::parse(in);
+    std::string script;
+    int places = 0;
+    const Json& list = doc["places"];
+    for (size_t i = 3; i < list.size(); ++i) {  // after the splash, the menu and the selection
+        if (!list[i]["file"].is_string() || list[i]["name"] == "Sample") continue;
+        script += "load " + list[i]["name"].get<std::string>() + "\nframes 3\nload 2\nframes 1\n";
+        ++places;
+    }
+    ASSERT_GE(places, 2);
+    trace_ = testkit::RunTownScript(dir_, "", script);
+    EXPECT_EQ(Of("place").size(), 1u + 2u * places) << "the splash, then each place and back";
+    for (const Json& e : Of("log"))
+        EXPECT_EQ(e["text"].get<std::string>().find("a tap on this lock"), std::string::npos)
+            << e["text"];
 }
 
 }  // namespace

@@ -263,6 +263,39 @@ TEST_F(AdsInPlayTest, InterstitialLocksOpenBehindEitherNetworkAndOnlyForTheirOwn
     EXPECT_FALSE(Usable("Frog"));
 }
 
+TEST_F(AdsInPlayTest, ALockThatATapCannotReachIsWarnedAboutOnceThePlaceHasSettled) {
+    auto rect = [](Json o, Json position, Json size) {
+        o["position"] = std::move(position);
+        o["size"] = std::move(size);
+        return o;
+    };
+    auto toy = [&](const std::string& name, double x, const char* lockType) {
+        Json lock =
+            rect(Obj(name + "Lock", {Comp("Button"), Comp(lockType)}), {0.25, 0.3}, {0.6, 0.6});
+        return rect(LockedItem(name, std::move(lock)), {x, 0}, {0.9, 0.9});
+    };
+    EnterPlay({
+        toy("Frog", -3, "DestroyableRewardedAdCaller_KZ"),
+        toy("Top", 0, "DestroyableInterstitialAdCaller_KZ"),
+        toy("Boat", 3, "DestroyableRewardedAdCaller_KZ"),
+        // A see-through mat over the whole of the frog's lock, a shelf over a corner of the
+        // top's; a popup over everything that hides itself as it starts covers nothing.
+        rect(Obj("Mat", {Comp("Button")}), {-3, 0.3}, {1.8, 0.5}),
+        rect(Obj("Shelf", {Comp("Button")}), {0.5, 0.55}, {0.4, 0.3}),
+        rect(Obj("Popup", {Comp("Button"), Comp("RewardedVideoConfirmationPopup_KZ")}), {0, 0},
+             {20, 10}),
+    });
+    Step(2);
+    std::vector<std::string> warned;
+    for (const TraceJson& e : trace.Of("log"))
+        if (e["level"] == "warning") warned.push_back(e["text"]);
+    EXPECT_EQ(warned, (std::vector<std::string>{
+                          "Frog/FrogLock: a tap on this lock reaches Mat, which lies over it: a "
+                          "child cannot open the lock",
+                          "Top/TopLock: a tap on this lock reaches Shelf, which lies over it: a "
+                          "child cannot open the lock"}));
+}
+
 TEST_F(AdsInPlayTest, TheNoInternetPopupFollowsReachabilityUnlessTurnedOff) {
     for (bool on : {true, false}) {
         SCOPED_TRACE(on);
