@@ -215,6 +215,20 @@ TEST_F(ForestRun, BalloonsCountEveryTapTheSwingItsStartsAndTheMonkeyPlays) {
     EXPECT_TRUE(r.Sounds().empty()) << "balloons, the monkey and the swing use their own";
 }
 
+TEST_F(ForestRun, TheForestHidesTheMenusBannerAsItOpens) {
+    PlaceTrace r = testkit::PlayScript(
+        dir.path(), "--seed 7",
+        "frames 1\nclick PrivacyPanel_KZ.AcceptOurPrivacyPolicy\nwait 6\nload 12.Forest\nwait 1\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    double forest = r.PlaceTime("12.Forest");
+    ASSERT_GT(forest, 0);
+    std::vector<double> hidden;
+    for (const Json& e : r.Of("ad"))
+        if (e["op"] == "bannerhide") hidden.push_back(e["t"].get<double>());
+    ASSERT_EQ(hidden.size(), 1u) << "the menu leaves the banner up";
+    EXPECT_NEAR(hidden[0], forest, 0.1);
+}
+
 TEST_F(ForestRun, ATentThatCannotStandInFiveStrokesIsRefusedAtLoad) {
     Json forest = placerun::PlaceData("forest.json");
     At(forest, {"Play", "Tent2", "Final"})["scale"] = {1, 0.2};
