@@ -51,6 +51,21 @@ TEST_F(RoofTopRun, TheRadioSwitchesOnAndOffAndTheMusicMakesWay) {
     EXPECT_EQ(r.Audio("BgSound", "play").size(), 2u);
 }
 
+TEST_F(RoofTopRun, ComingFromAnotherPlaceTheRadioStopsTheMusicKeptAcrossPlaces) {
+    // The rooftop's own copy of the music makes way for the one that came along.
+    PlaceTrace r = PlaceRunTest::Play(
+        "12.Forest",
+        "load 13.RoofTop\nframes 3\ntap Room/Radio\nframes 2\ntap Room/Radio\nframes 2\n");
+    double roof = r.PlaceTime("13.RoofTop");
+    ASSERT_GT(roof, 0);
+    std::vector<std::string> music;
+    for (const Json& e : r.Of("audio"))
+        if (e["object"] == "BgSound" && e["t"].get<double>() > roof + 0.05)
+            music.push_back(e["op"]);
+    EXPECT_EQ(music, (std::vector<std::string>{"stop", "play"}));
+    for (const Json& e : r.Of("log")) EXPECT_NE(e["level"], "error") << e["text"];
+}
+
 TEST_F(RoofTopRun, TheFishAndTheMeatCookOnceAndCanThenBeCarried) {
     PlaceTrace r = Play(
         "tap Play/Fish\nframes 1\ndump Play/Fish\n"
