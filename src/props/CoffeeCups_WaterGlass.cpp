@@ -29,7 +29,7 @@ void CoffeeCups_WaterGlass::ChangeSprite(int index) {
         myImage->sprite = full;
     else if (index == kEmpty)
         myImage->sprite = empty;
-    myImage->SetNativeSize();
+    myImage->SetNativeSizeInLayer();  // the cup lies in a layer laid out in pixels
 }
 
 }  // namespace town
