@@ -16,15 +16,15 @@ def _train_base(s, colour):
 
 
 def make_play():
-    # The small slide: the ladder on the right, the chute running down to the left.
+    # The small slide: the ladder on the left, the chute running down to the right.
     s = Svg(240, 200, 5)
-    s.rect(186, 20, 12, 172, "#8d99a6", rx=4)
-    s.rect(218, 20, 12, 172, "#8d99a6", rx=4)
+    s.rect(10, 20, 12, 172, "#8d99a6", rx=4)
+    s.rect(42, 20, 12, 172, "#8d99a6", rx=4)
     for y in range(40, 190, 30):
-        s.rect(186, y, 44, 8, "#b8c4d0", rx=3)
-    s.path("M 196 22 Q 120 40 60 150 Q 40 186 8 190 L 8 172 Q 30 168 44 140 Q 104 24 196 4 Z",
+        s.rect(10, y, 44, 8, "#b8c4d0", rx=3)
+    s.path("M 44 22 Q 120 40 180 150 Q 200 186 232 190 L 232 172 Q 210 168 196 140 Q 136 24 44 4 Z",
            "#ff7043")
-    put("slide_small", s, note="the chute's top at the right, its foot at the left")
+    put("slide_small", s, note="the chute's top at the left, its foot at the right")
 
     s = Svg(160, 220, 5)
     s.rect(74, 60, 12, 156, "#8d99a6", rx=4)
