@@ -39,7 +39,7 @@ void Image::SetNativeSizeOnScreen() {
     size = {size.x / std::abs(scale.x), size.y / std::abs(scale.y)};
 }
 
-void Image::SetNativeSizeInLayer() {
+void Image::SetNativeSizeInParent() {
     if (!sprite) return;
     Transform* parent = transform()->GetParent();
     Vec3 scale = parent ? parent->GetLossyScale() : Vec3{1, 1, 1};

@@ -46,7 +46,7 @@ void ChangeSpritesOnClick::Clicked() {
         const int count = static_cast<int>(ChangeSprites.size());
         if (tempIndex < 0 || tempIndex >= count) tempIndex = 0;
         image.sprite = ChangeSprites[tempIndex];
-        image.SetNativeSizeInLayer();
+        image.SetNativeSizeInParent();
         if (sound) {
             if (name == "Numbers")
                 sound->NumbersClicked(tempIndex + 1);
@@ -57,7 +57,7 @@ void ChangeSpritesOnClick::Clicked() {
         return;
     }
     image.sprite = image.sprite == Image1 ? Image2 : Image1;
-    image.SetNativeSizeInLayer();
+    image.SetNativeSizeInParent();
     if (sound && (name == "Umberalla1" || name == "Umberalla2" || name == "Umberalla3"))
         sound->PlayObjectsSounds(kUmbrellaSound);
 }
