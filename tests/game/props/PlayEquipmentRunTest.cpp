@@ -1,7 +1,7 @@
 // The play equipment and the motion, played in their places: a toy rides the dino park's
 // slide and comes back as a fresh copy, a second toy waits its turn, the hoop's end call
 // needs a ball, a ball goes through with a cheer, a train piece stays on its spot, the
-// kitchen's train drives with turning wheels, the butterfly flies its route and comes home,
+// beach's train drives with turning wheels, the butterfly flies its route and comes home,
 // the bath duck is back home after many swings, and the selection moves by itself.
 #include <gtest/gtest.h>
 
@@ -95,8 +95,8 @@ TEST_F(PlaceRunTest, ATrainPieceFillsItsSlotAndStaysOnItsSpot) {
     EXPECT_FALSE(piece["BoxCollider2D"]["isTrigger"].get<bool>());
 }
 
-TEST_F(PlaceRunTest, TheKitchenTrainDrivesWithTurningWheelsAndATapStopsIt) {
-    PlaceTrace r = Play("6.Kitchen",
+TEST_F(PlaceRunTest, TheBeachTrainDrivesWithTurningWheelsAndATapStopsIt) {
+    PlaceTrace r = Play("4.Beach",
                         "dump FloorTrain/Train\ndump FloorTrain/Train/Wheel1\nwait 1\n"
                         "dump FloorTrain/Train\ndump FloorTrain/Train/Wheel1\n"
                         "tap FloorTrain/Train\nframes 1\ndump FloorTrain/Train\nwait 0.5\n"
