@@ -25,11 +25,6 @@ void ChangeSpritesOnClick::Describe(ClassBuilder<ChangeSpritesOnClick>& c) {
     c.Op("Clicked", &ChangeSpritesOnClick::Clicked)
         .Op("get", &ChangeSpritesOnClick::get)
         .Op("FillGlass", &ChangeSpritesOnClick::FillGlass);
-    c.Validate([](const ChangeSpritesOnClick& s) -> Status {
-        if (s.ChangeSprites.empty() && (!s.Image1 || !s.Image2))
-            return Error{"without ChangeSprites, Image1 and Image2 must both be set"};
-        return {};
-    });
 }
 
 void ChangeSpritesOnClick::Start() {

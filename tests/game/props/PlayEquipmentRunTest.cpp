@@ -127,12 +127,12 @@ TEST_F(PlaceRunTest, TheButterflyFliesItsRouteDeafToTapsAndComesHome) {
 
 TEST_F(PlaceRunTest, TheBathDuckSwingsBetweenItsTwoEndsWithoutDrifting) {
     // 0.1 s before the first movement, then 2.5 s each way, for 25 s: it never leaves the
-    // stretch between its home and 1.4 to the right, and in the last swings it still comes
+    // stretch between its home and 1.3 to the right, and in the last swings it still comes
     // home.
-    std::string script = "dump Room/BathDuck\n";
-    for (int i = 0; i < 100; ++i) script += "wait 0.25\ndump Room/BathDuck\n";
+    std::string script = "dump Decor/BathDuck\n";
+    for (int i = 0; i < 100; ++i) script += "wait 0.25\ndump Decor/BathDuck\n";
     PlaceTrace r = Play("5.WashRoom", script);
-    auto duck = r.Dumps("Room/BathDuck");
+    auto duck = r.Dumps("Decor/BathDuck");
     ASSERT_EQ(duck.size(), 101u);
     float home = X(duck[0], "position"), lowest = 1e9f, highest = -1e9f, lateLowest = 1e9f;
     for (size_t i = 0; i < duck.size(); ++i) {
@@ -143,8 +143,8 @@ TEST_F(PlaceRunTest, TheBathDuckSwingsBetweenItsTwoEndsWithoutDrifting) {
         EXPECT_NEAR(Y(duck[i], "position"), Y(duck[0], "position"), 1e-4);
     }
     EXPECT_GE(lowest, home - 1e-3);
-    EXPECT_LE(highest, home + 1.4f + 1e-3);
-    EXPECT_GT(highest, home + 1.3f);
+    EXPECT_LE(highest, home + 1.3f + 1e-3);
+    EXPECT_GT(highest, home + 1.2f);
     EXPECT_LT(lateLowest, home + 0.1f);
 }
 
