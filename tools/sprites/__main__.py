@@ -24,6 +24,7 @@ from . import eating_table
 from . import dino_park
 from . import egypt
 from . import play
+from . import underwater
 
 # Each entry draws one group of sprites; a new place adds its module here.
 MAKERS = [
@@ -47,6 +48,7 @@ MAKERS = [
     dino_park.make_dino_park,
     egypt.make_egypt,
     play.make_play,
+    underwater.make_underwater,
 ]
 
 LAYERING = (
