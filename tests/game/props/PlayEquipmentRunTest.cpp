@@ -1,8 +1,8 @@
 // The play equipment and the motion, played in their places: a toy rides the dino park's
-// slide and comes back as a fresh copy, a second toy waits its turn, the hoop's end call
+// slide and comes back as a fresh copy, a second toy is never lost under it, the hoop's end call
 // needs a ball, a ball goes through with a cheer, a train piece stays on its spot, the
 // beach's train drives with turning wheels, the butterfly flies its route and comes home,
-// the bath duck is back home after many swings, and the selection moves by itself.
+// the bath duck keeps to its stretch, the places' decor and the selection move by themselves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -146,6 +146,31 @@ TEST_F(PlaceRunTest, TheBathDuckSwingsBetweenItsTwoEndsWithoutDrifting) {
     EXPECT_LE(highest, home + 1.3f + 1e-3);
     EXPECT_GT(highest, home + 1.2f);
     EXPECT_LT(lateLowest, home + 0.1f);
+}
+
+TEST_F(PlaceRunTest, ThePlacesDecorMovesByItself) {
+    struct Case {
+        const char* place;
+        const char* object;
+    } cases[] = {{"4.Beach", "Room/Boat"},          {"5.WashRoom", "Decor/BathDuck"},
+                 {"5.WashRoom", "Decor/Sparkle1"},  {"9.Under Water", "Room/LittleFish"},
+                 {"10.Water Surfing", "Room/Gull"}, {"11.Egypt", "Room/Flag"},
+                 {"14.EatingTable", "Room/Bee"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.place) + " " + c.object);
+        // Long enough for the flag's one turn (after half a second), the sparkles' random
+        // blinks and a part of every swing.
+        std::string script = std::string("dump ") + c.object + "\n";
+        for (int i = 0; i < 6; ++i) script += std::string("wait 0.25\ndump ") + c.object + "\n";
+        PlaceTrace r = Play(c.place, script);
+        auto d = r.Dumps(c.object);
+        ASSERT_EQ(d.size(), 7u);
+        bool moved = false;
+        for (size_t i = 1; i < d.size(); ++i)
+            moved |= d[i]["position"] != d[0]["position"] || d[i]["rotation"] != d[0]["rotation"] ||
+                     d[i]["Image"]["color"] != d[0]["Image"]["color"];
+        EXPECT_TRUE(moved) << d.back().dump();
+    }
 }
 
 TEST_F(PlaceRunTest, TheSelectionsTitleAndBackButtonMoveWithoutATouch) {
