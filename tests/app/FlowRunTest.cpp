@@ -128,6 +128,25 @@ TEST_F(FlowRunTest, TheTourGoesFromTheSplashThroughEachBuiltPlaceToTheSample) {
     }
 }
 
+TEST_F(FlowRunTest, EachPlayPlaceLoadsStraightAfterAnyOtherOneThatItMeets) {
+    // A place is built beside the one it replaces: its load checks must see only its own
+    // objects. Every built play place straight after the one before it in the registry,
+    // then back in the other order.
+    std::ifstream in(fs::path(TOWN_SOURCE_DIR) / "data" / "places.json");
+    Json doc = Json::parse(in);
+    std::vector<size_t> built;
+    for (size_t i = 3; i < doc["places"].size(); ++i)
+        if (doc["places"][i]["file"].is_string() && doc["places"][i]["name"] != "Sample")
+            built.push_back(i);
+    std::string script;
+    for (size_t i : built) script += "load " + std::to_string(i) + "\nframes 2\n";
+    for (auto it = built.rbegin(); it != built.rend(); ++it)
+        script += "load " + std::to_string(*it) + "\nframes 2\n";
+    TownRun r = Town("--place 3", script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.Of("place").size(), 2 * built.size() + 1);
+}
+
 TEST_F(FlowRunTest, FromTheMenuToTheHotelRoomAndHomeAgain) {
     TownRun r = Town("",
                      "wait 0.5\n"
