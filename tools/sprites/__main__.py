@@ -25,6 +25,8 @@ from . import dino_park
 from . import egypt
 from . import play
 from . import underwater
+from . import forest
+from . import rooftop
 
 # Each entry draws one group of sprites; a new place adds its module here.
 MAKERS = [
@@ -49,6 +51,8 @@ MAKERS = [
     egypt.make_egypt,
     play.make_play,
     underwater.make_underwater,
+    forest.make_forest,
+    rooftop.make_rooftop,
 ]
 
 LAYERING = (
