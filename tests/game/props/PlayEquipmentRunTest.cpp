@@ -155,6 +155,7 @@ TEST_F(PlaceRunTest, ThePlacesDecorMovesByItself) {
     } cases[] = {{"4.Beach", "Room/Boat"},          {"5.WashRoom", "Decor/BathDuck"},
                  {"5.WashRoom", "Decor/Sparkle1"},  {"9.Under Water", "Room/LittleFish"},
                  {"10.Water Surfing", "Room/Gull"}, {"11.Egypt", "Room/Flag"},
+                 {"12.Forest", "Room/Bee"},         {"13.RoofTop", "Room/Gull"},
                  {"14.EatingTable", "Room/Bee"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.place) + " " + c.object);
