@@ -23,6 +23,9 @@ from . import cafeteria
 from . import eating_table
 from . import dino_park
 from . import egypt
+from . import underwater
+from . import forest
+from . import rooftop
 
 # Each entry draws one group of sprites; a new place adds its module here.
 MAKERS = [
@@ -45,6 +48,9 @@ MAKERS = [
     eating_table.make_eating_table,
     dino_park.make_dino_park,
     egypt.make_egypt,
+    underwater.make_underwater,
+    forest.make_forest,
+    rooftop.make_rooftop,
 ]
 
 LAYERING = (
