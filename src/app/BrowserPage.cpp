@@ -7,7 +7,7 @@
 //
 // The reference is one of the script's (app/ObjectRef.h), "click:TYPE.OP" for the first
 // clickable button whose listener calls TYPE.OP, or "ad:close" for the close button of the
-// full-screen advertisement on screen once it can be closed.
+// full-screen advertisement on screen (active once its countdown lets it be closed).
 //
 //   Module.ccall('town_pref', 'string', ['string', 'string'], ['king', 'int'])
 //     -> {"value": 50}, or {"missing": true}   the stored preference of that type
@@ -35,10 +35,13 @@ Json Locate(std::string_view ref) {
     if (!World::Exists()) return Json{{"error", "the game is not running"}};
     if (ref == "ad:close") {
         AdNetwork* shown = AdNetworks::OnScreen();
-        if (!shown || !shown->screen()->CanClose())
-            return Json{{"error", "no advertisement that can be closed is on screen"}};
+        if (!shown) return Json{{"error", "no advertisement is on screen"}};
+        // While its countdown runs the advertisement covers the game but cannot be closed.
         Renderer::PixelRect r = Renderer::AdCloseButton(Screen::width(), Screen::height());
-        return Json{{"x", r.x + r.w / 2}, {"y", r.y + r.h / 2}, {"path", "ad:close"}};
+        return Json{{"x", r.x + r.w / 2},
+                    {"y", r.y + r.h / 2},
+                    {"path", "ad:close"},
+                    {"active", shown->screen()->CanClose()}};
     }
     const GameObject* object = nullptr;
     if (ref.starts_with("click:")) {

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 
 #ifdef __EMSCRIPTEN__
+#include <emscripten.h>
 #include <emscripten/html5.h>
 #endif
 
@@ -18,6 +19,15 @@ namespace {
 std::string SdlError(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
 }
+
+#ifdef __EMSCRIPTEN__
+// The picture's size caps the canvas's pixels (the pixel ratio in web/library.js).
+// clang-format off
+EM_JS(void, TellPagePictureSize, (int width, int height), {
+    Module['townPicture'] = [width, height];
+});
+// clang-format on
+#endif
 }  // namespace
 
 Result<std::unique_ptr<Display>> Display::OpenHeadless(int width, int height) {
@@ -49,6 +59,7 @@ Result<std::unique_ptr<Display>> Display::OpenWindow(int width, int height, cons
     // that size (SDL follows later resizes and turns) and draws at the device's pixel ratio.
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+    TellPagePictureSize(width, height);
     if (cssWidth >= 1 && cssHeight >= 1) {
         windowWidth = static_cast<int>(cssWidth);
         windowHeight = static_cast<int>(cssHeight);

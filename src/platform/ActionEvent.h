@@ -37,7 +37,21 @@ class ActionEvent {
 
   private:
     using List = std::vector<std::pair<Token, Handler>>;
-    std::atomic<std::shared_ptr<const List>> handlers_{std::make_shared<const List>()};
+#if defined(__cpp_lib_atomic_shared_ptr)
+    using ListPtr = std::atomic<std::shared_ptr<const List>>;
+#else
+    // A standard library without std::atomic<std::shared_ptr> (the browser build's libc++)
+    // still has the atomic free functions on a plain shared_ptr: the same three calls.
+    struct ListPtr {
+        std::shared_ptr<const List> p;
+        std::shared_ptr<const List> load() const { return std::atomic_load(&p); }
+        bool compare_exchange_weak(std::shared_ptr<const List>& expected,
+                                   std::shared_ptr<const List> desired) {
+            return std::atomic_compare_exchange_weak(&p, &expected, std::move(desired));
+        }
+    };
+#endif
+    ListPtr handlers_{std::make_shared<const List>()};
     static inline std::atomic<Token> nextToken_{1};
 };
 

@@ -50,7 +50,9 @@ std::string CacheKey(const SpriteData& s) {
     std::error_code ec;
     auto path = std::filesystem::absolute(s.file, ec).lexically_normal();
     auto bytes = std::filesystem::file_size(s.file, ec);
-    auto time = std::filesystem::last_write_time(s.file, ec).time_since_epoch().count();
+    // 64 bits whatever the library's clock counts in (libc++ counts in 128 bits).
+    auto time = static_cast<long long>(
+        std::filesystem::last_write_time(s.file, ec).time_since_epoch().count());
     return path.string() + "|" + std::to_string(bytes) + "|" + std::to_string(time) + "|" +
            std::to_string(s.width) + "x" + std::to_string(s.height);
 }

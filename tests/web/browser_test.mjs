@@ -30,11 +30,15 @@ try {
         await game.shot('02-menu');
     });
     await step('menu to selection by touch', async () => {
-        // A first launch shows the data notice over the menu: its OK first.
-        await game.waitFor('click:MainMenuButtons_KZ.CloseGDPRPanel', 15000);
-        await game.tapAt('click:MainMenuButtons_KZ.CloseGDPRPanel');
-        await game.frames(10);
-        await game.tapAt('PlayButton');
+        // A first launch shows the data notice over the menu, and the menu's advertisement
+        // comes over both: the advertisement is closed, then the notice's OK is tapped.
+        const notice = 'click:MainMenuButtons_KZ.CloseGDPRPanel';
+        await game.waitFor(notice, 15000);
+        await game.tapUntil(notice, async () => !(await game.canLocate(notice)),
+                            'closing the data notice');
+        await game.shot('03-menu-uncovered');
+        await game.tapUntil('PlayButton', () => game.canLocate('SelectionLoader'),
+                            'the selection\'s loading screen');
         await game.shot('03-play-tapped');
         await game.seconds(5);
         await game.tapUntilPlace('SelectionLoader', '2.Selection');
@@ -51,7 +55,7 @@ try {
     let written;
     await step('a character carried onto a chair', async () => {
         const from = game.traceLength();
-        await game.carry('Boy1', [[0.5, 0.5], [0.2, 0.55]], 'Chair5_Hotel');
+        await game.carry('Boy1', [[0.55, 0.4], [0.3, 0.38]], 'Chair5_Hotel');
         await game.seconds(1);
         await game.shot('05-seated');
         const seated = game.traceSince(from).filter((e) => e.ev === 'character');
@@ -71,8 +75,12 @@ try {
             if (!same) throw new Error(`after the reload ${key} is ${JSON.stringify(got)}, ` +
                                        `was ${JSON.stringify(value)}`);
         }
-        // The consent is remembered: the menu comes without a tap.
+        // The consent is remembered: the menu comes without a tap, with a later launch's
+        // advertisement over it, which a parent closes.
         await game.waitForPlace('1.MainMenu', 8000);
+        await game.seconds(1);
+        await game.closeAd();
+        await game.frames(10);
         await game.shot('06-after-reload');
     });
     if (desktopTrace) {
@@ -82,8 +90,11 @@ try {
             }, fs.readFileSync(tourFile, 'utf8'));
             await game.open('--place 3.HotelRoom --script /tour.txt --trace - --seed 1',
                             { fresh: true });
+            // The page goes dark when the script ends: the picture is taken once seated.
+            await page.waitForFunction(() => town.trace.some((e) => e.ev === 'character' &&
+                                       e.op === 'sit'), { timeout: 120000 });
+            await game.shot('07-tour-seated');
             await game.waitForEnd(120000);
-            await game.shot('07-tour-end');
             const desktop = fs.readFileSync(desktopTrace, 'utf8').split('\n')
                 .filter((l) => l.trim()).map((l) => JSON.parse(l));
             const summary = (trace) => ({

@@ -8,9 +8,9 @@ import path from 'node:path';
 
 const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                  '.data': 'application/octet-stream', '.svg': 'image/svg+xml' };
-// What may cover the game on the way between places: an advertisement's close button, the
+// A notice that may cover the game on the way between places, closed as a parent would: the
 // menu's data notice.
-const kClosers = ['ad:close', 'click:MainMenuButtons_KZ.CloseGDPRPanel'];
+const kNotices = ['click:MainMenuButtons_KZ.CloseGDPRPanel'];
 
 export function fail(message) {
     console.error(message);
@@ -113,28 +113,39 @@ export async function startPage(buildDir, outDir, { files = {} } = {}) {
             await page.waitForFunction(() => town.ended, { timeout });
             await game.refresh();
         },
-        // A loading screen takes its tap once it is ready: tap until the place comes, closing
-        // any advertisement that covers the game meanwhile.
-        async tapUntilPlace(ref, name, timeout = 90000) {
+        // Taps `ref` until `done()` holds: a tap is lost while an advertisement covers the
+        // game, and a notice over the game is closed first, as a parent would.
+        async tapUntil(ref, done, what, timeout = 90000) {
             const end = Date.now() + timeout;
             while (Date.now() < end) {
                 await game.refresh();
-                if (game._last.some((e) => e.ev === 'place' && e.name === name)) return;
-                // What covers the game meanwhile (an advertisement, a notice) is closed as a
-                // parent would close it.
-                let covered = false;
-                for (const closer of kClosers) {
-                    if (await game.canLocate(closer)) {
-                        await game.tapAt(closer);
-                        covered = true;
-                        break;
-                    }
-                }
-                if (!covered && await game.canLocate(ref)) await game.tapAt(ref);
-                await game.seconds(1);
+                if (await done()) return;
+                await game.closeAd(Math.max(0, end - Date.now()));
+                let notice = null;
+                for (const n of kNotices) if (await game.canLocate(n)) notice = n;
+                if (notice) await game.tapAt(notice);
+                else if (await game.canLocate(ref)) await game.tapAt(ref);
+                await game.seconds(0.5);
             }
-            await game.shot('failed-' + name.replace(/[^A-Za-z0-9]/g, '_'));
-            throw new Error(`the place ${name} did not come after tapping ${ref}`);
+            await game.shot('failed-' + what.replace(/[^A-Za-z0-9]/g, '_'));
+            throw new Error(`${what} did not happen after tapping ${ref}`);
+        },
+        // A loading screen takes its tap once it is ready: tap until the place comes.
+        async tapUntilPlace(ref, name, timeout = 90000) {
+            const came = () => game._last.some((e) => e.ev === 'place' && e.name === name);
+            await game.tapUntil(ref, came, `the place ${name}`, timeout);
+        },
+        // A full-screen advertisement covers the game as another app would: its countdown is
+        // waited out and it is closed by its own close button.
+        async closeAd(timeout = 30000) {
+            const end = Date.now() + timeout;
+            for (;;) {
+                const close = await game.locate('ad:close');
+                if (close.error) return;
+                if (Date.now() > end) throw new Error('the advertisement could not be closed');
+                if (close.active) await game.touch(close);
+                else await game.seconds(0.25);
+            }
         },
         async locate(ref) {
             const answer = await page.evaluate((r) => {
@@ -167,8 +178,12 @@ export async function startPage(buildDir, outDir, { files = {} } = {}) {
             if (p.error) throw new Error(`${ref}: ${p.error}`);
             return p;
         },
+        // A tap on `ref`, once no advertisement covers the game.
         async tapAt(ref) {
-            const p = await game.at(ref);
+            await game.closeAd();
+            await game.touch(await game.at(ref));
+        },
+        async touch(p) {
             await page.touchscreen.touchStart(p.x, p.y);
             await game.frames(2);
             await page.touchscreen.touchEnd();
@@ -176,6 +191,7 @@ export async function startPage(buildDir, outDir, { files = {} } = {}) {
         },
         // Presses on `ref`, slides through `via` (fractions of the page), ends over `to`.
         async carry(ref, via, to) {
+            await game.closeAd();
             const a = await game.at(ref);
             await page.touchscreen.touchStart(a.x, a.y);
             await game.frames(3);
