@@ -19,11 +19,15 @@ bool FamilyRules::InterstitialAllowedNow() {
         Log::Info("no interstitial in the first minute of play");
         return false;
     }
-    if (Input::GetMouseButton(0) || Input::touchCount() > 0) {
+    if (FingerDown()) {
         Log::Info("no interstitial while the finger is down");
         return false;
     }
     return true;
+}
+
+bool FamilyRules::FingerDown() {
+    return Input::GetMouseButton(0) || Input::touchCount() > 0;
 }
 
 bool FamilyRules::PersonalisedAllowed() {

@@ -36,6 +36,8 @@ struct FamilyRules {
     // data, always under the rules).
     static bool ConfirmRewarded(bool showPopup) { return showPopup || On(); }
     static bool TestPanelAllowed() { return !On(); }
+    // The mouse button or a finger is down: a child is touching the game.
+    static bool FingerDown();
 };
 
 }  // namespace town

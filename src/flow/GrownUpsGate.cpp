@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/DesignData.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -52,8 +53,18 @@ void GrownUpsGate::Describe(ClassBuilder<GrownUpsGate>& c) {
 bool GrownUpsGate::Ask(std::string_view what, std::function<void()> onPassed) {
     GrownUpsGate* gate = instance.Get();
     if (!gate) {
-        Log::Error("no grown-ups' gate in this place: the " + std::string(what) + " stays closed");
-        return false;
+        // A place that carries none gets one from the template, so every way out is asked.
+        Result<GameObject*> made = DesignData::GetTemplate(World::Current(), kTemplate);
+        if (made) {
+            Instantiate(*made);
+            gate = instance.Get();
+        }
+        if (!gate) {
+            Log::Error("no grown-ups' gate here (" +
+                       (made ? std::string("its template has none") : made.error().message) +
+                       "): the " + std::string(what) + " stays closed");
+            return false;
+        }
     }
     // One question at a time: a second tap on a link while the gate asks changes nothing.
     if (gate->asking) return false;

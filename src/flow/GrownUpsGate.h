@@ -9,9 +9,9 @@
 //     GrownUpsGate::Ask("share", [file] { Device::Get().Share(file, text); });
 //     GrownUpsGate::AskToOpen(url);   // the same for an address: "url"
 //
-// `Ask` goes to the gate of the current place (the template "GrownUpsGate"; one per place
-// that has a way out). A place without one, or a gate that is already asking, opens
-// nothing. The wait runs on real time, so the gate also works while play time stands still
+// `Ask` goes to the gate of the current place (the template "GrownUpsGate"); a place that
+// carries none gets one made from the template then. A gate that is already asking opens
+// nothing more. The wait runs on real time, so the gate also works while play time stands still
 // (the consent panel). Every step is traced as a "gate" event: `op` "open", "passed",
 // "wrong", "timeout" or "closed", and `for`, what was asked for.
 //
@@ -41,6 +41,7 @@ class GrownUpsGate : public Component {
 
     // The gate of the current place; absent in a place without one.
     static inline Ref<GrownUpsGate> instance;
+    static constexpr const char* kTemplate = "GrownUpsGate";
 
     // Opens the current place's gate for `what` ("url", "share", "settings"); `onPassed`
     // runs once the grown-up has answered. Returns whether the gate opened.

@@ -179,14 +179,14 @@ TEST_F(GrownUpsGateTest, TappedKeysAnswerIt) {
     EXPECT_EQ(device->openedURLs.size(), 1u);
 }
 
-TEST_F(GrownUpsGateTest, WithoutAGateOrWhileItAsksNothingMoreOpens) {
+TEST_F(GrownUpsGateTest, APlaceWithoutAGateGetsOneAndWhileItAsksNothingMoreOpens) {
     StartPlace(false);
     Buttons()->MoreGames();
+    ASSERT_NE(Gate(), nullptr) << "made from the template";
+    EXPECT_TRUE(Gate()->IsAsking());
     Wait(11);
     EXPECT_TRUE(device->openedURLs.empty());
 
-    Relaunch();
-    StartPlace();
     Buttons()->MoreGames();
     std::vector<int> first = Gate()->answer;
     Buttons()->PrivacyPolicyLink();  // a second tap while it asks changes nothing
