@@ -231,7 +231,8 @@ TEST_F(AdsRunTest, EveryLockOfTheBuiltPlacesTakesTheChildsTap) {
     const Json& list = doc["places"];
     for (size_t i = 3; i < list.size(); ++i) {  // after the splash, the menu and the selection
         if (!list[i]["file"].is_string() || list[i]["name"] == "Sample") continue;
-        script += "load " + list[i]["name"].get<std::string>() + "\nframes 3\nload 2\nframes 1\n";
+        // by build index: some names hold a space
+        script += "load " + std::to_string(i) + "\nframes 3\nload 2\nframes 1\n";
         ++places;
     }
     ASSERT_GE(places, 2);

@@ -160,7 +160,8 @@ TEST_F(GateRunTest, AWrongTapTheCloseButtonOrTenSecondsOpenNothing) {
 }
 
 // The places the tour passes through, from the registry: the flow, then each built play
-// place entered from the selection and back to it, then the sample.
+// place entered from the selection and back to it (the two reached from the beach entered
+// through it), then the sample.
 std::vector<std::string> ToursPlaces() {
     std::ifstream in(fs::path(TOWN_SOURCE_DIR) / "data" / "places.json");
     Json doc = Json::parse(in);
@@ -172,6 +173,9 @@ std::vector<std::string> ToursPlaces() {
             name == "10.Water Surfing")
             continue;
         places.push_back(name);
+        if (name == "4.Beach")  // the tour goes under water and surfing from the beach
+            for (const char* p : {"9.Under Water", "2.Selection", "4.Beach", "10.Water Surfing"})
+                places.push_back(p);
         places.push_back("2.Selection");
     }
     places.push_back("Sample");
