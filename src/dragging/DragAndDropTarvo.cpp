@@ -47,6 +47,16 @@ void SetLocalZ(Transform* t, float z) {
     t->SetLocalPosition({p.x, p.y, z});
 }
 
+// The roots of the place that `self` belongs to. A place is built beside the one it
+// replaces, so at load the scene still holds the old place's roots: they are not walked.
+std::vector<GameObject*> OwnPlaceRoots(const GameObject* self) {
+    std::vector<GameObject*> roots;
+    uint32_t serial = self->buildSerial();
+    for (GameObject* root : self->scene()->roots)
+        if (root->buildSerial() == serial || serial == 0) roots.push_back(root);
+    return roots;
+}
+
 bool IsAudioCarrier(const std::string& name) {
     return name == "ToothBursh" || name == "Hair Dryer";
 }
@@ -57,7 +67,7 @@ Status CheckTubMask(const DragAndDropTarvo& d) {
     const GameObject* self = d.gameObject();
     if (self->isTemplate() || !self->scene()) return {};
     bool hasTub = false, hasMask = false;
-    for (GameObject* root : self->scene()->roots)
+    for (GameObject* root : OwnPlaceRoots(self))
         root->VisitSubtree(true, [&](const GameObject* o) {
             if (o->name == "TubCollider_DayCare" && o->CompareTag("Chair")) hasTub = true;
             if (o->name == "TubPlayerPosition-Mask") hasMask = true;
@@ -121,7 +131,8 @@ Status CheckSeatsClearOfPanel(const DragAndDropTarvo& d) {
     if (self->isTemplate() || !self->scene() || !layer) return {};
     std::vector<const GameObject*> seats, characters;
     std::vector<const BoxCollider2D*> areas;
-    for (GameObject* root : self->scene()->roots)
+    const std::vector<GameObject*> roots = OwnPlaceRoots(self);
+    for (GameObject* root : roots)
         root->VisitSubtree(true, [&](const GameObject* o) {
             if (o->isTemplate()) return true;
             if (o->CompareTag("Chair") && o->GetComponent<BoxCollider2D>()) seats.push_back(o);
@@ -133,7 +144,7 @@ Status CheckSeatsClearOfPanel(const DragAndDropTarvo& d) {
         });
     auto find = [&](std::string_view name) -> GameObject* {
         GameObject* found = nullptr;
-        for (GameObject* root : self->scene()->roots)
+        for (GameObject* root : roots)
             root->VisitSubtree(true, [&](const GameObject* o) {
                 if (o->name == name && !found) found = const_cast<GameObject*>(o);
                 return !found;
@@ -195,7 +206,7 @@ void WarnSmallTouchAreas(const DragAndDropTarvo& d) {
         }
         for (Transform* child : o->transform.children()) visit(child->gameObject());
     };
-    for (GameObject* root : self->scene()->roots) visit(root);
+    for (GameObject* root : OwnPlaceRoots(self)) visit(root);
 }
 
 Status CheckController(const DragAndDropTarvo& d) {
@@ -400,6 +411,11 @@ void DragAndDropTarvo::PickUp(Vec2 p) {
     Rigidbody2D* body = first.collider->attachedRigidbody();
     GameObject* o = body ? body->gameObject() : first.gameObject();
     if (!o || IsExcludedTag(o->tag)) return;
+    // An object that has switched its own box collider off stays where it is, also when the
+    // finger lies on a collider of one of its children (the air pump while it works on a
+    // tent, through its nozzle).
+    if (o != first.gameObject())
+        if (auto* own = o->GetComponent<BoxCollider2D>(); own && !own->enabled()) return;
     // A shown panel of the interface (achievements, exit, consent, ...) lies over the world:
     // a tap on it picks up nothing below it.
     auto* canvas = o->GetComponentInParent<Canvas>();
@@ -539,6 +555,8 @@ void DragAndDropTarvo::TakeOver(GameObject* o) {
         if (IsAudioCarrier(o->name))
             if (auto* audio = o->GetComponent<AudioSource>(); audio && audio->isPlaying())
                 audio->Stop();
+        // No drop runs for it: the air pump's arrows stop here, as the drop would stop them.
+        SetIndicators(o, false);
         waitForLift_ = true;  // cleared by the first frame without the finger
         Trace::Emit("drag", {{"op", "takeover"}, {"object", o->GetPath()}});
     }

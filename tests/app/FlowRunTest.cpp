@@ -200,6 +200,25 @@ TEST_F(FlowRunTest, TheTourGoesFromTheSplashThroughEachBuiltPlaceToTheSample) {
     }
 }
 
+TEST_F(FlowRunTest, EachPlayPlaceLoadsStraightAfterAnyOtherOneThatItMeets) {
+    // A place is built beside the one it replaces: its load checks must see only its own
+    // objects. Every built play place straight after the one before it in the registry,
+    // then back in the other order.
+    std::ifstream in(fs::path(TOWN_SOURCE_DIR) / "data" / "places.json");
+    Json doc = Json::parse(in);
+    std::vector<size_t> built;
+    for (size_t i = 3; i < doc["places"].size(); ++i)
+        if (doc["places"][i]["file"].is_string() && doc["places"][i]["name"] != "Sample")
+            built.push_back(i);
+    std::string script;
+    for (size_t i : built) script += "load " + std::to_string(i) + "\nframes 2\n";
+    for (auto it = built.rbegin(); it != built.rend(); ++it)
+        script += "load " + std::to_string(*it) + "\nframes 2\n";
+    TownRun r = Town("--place 3", script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.Of("place").size(), 2 * built.size() + 1);
+}
+
 TEST_F(FlowRunTest, FromTheMenuToTheHotelRoomAndHomeAgain) {
     TownRun r = Town("",
                      "wait 0.5\n"
@@ -219,12 +238,23 @@ TEST_F(FlowRunTest, FromTheMenuToTheHotelRoomAndHomeAgain) {
 }
 
 TEST_F(FlowRunTest, ThePlacesNotBuiltYetShowGreyedOnTheSelectionAndTakeNoTap) {
-    TownRun r =
-        Town("--place 2.Selection",
-             "frames 2\ndump Canvas/Places/RoofTopButton\ndump Canvas/Places/KitchenButton\n"
-             "dump Canvas/Places/BeachButton\n"
-             "tap RoofTopButton\nframes 3\ndump Loaders/RoofTopLoader\n"
-             "tap KitchenButton\nframes 3\ndump Loaders/KitchenLoader\n");
+    // The game's design data with the rooftop not built: its registry entry has no file.
+    fs::path source = fs::path(TOWN_SOURCE_DIR) / "data", design = dir_ / "design";
+    fs::create_directories(design);
+    for (const auto& entry : fs::directory_iterator(source))
+        if (entry.path().filename() != "places.json")
+            fs::create_symlink(entry.path(), design / entry.path().filename());
+    Json places = Json::parse(testkit::ReadAll(source / "places.json"));
+    for (Json& place : places["places"])
+        if (place["name"] == "13.RoofTop") place["file"] = nullptr;
+    std::ofstream(design / "places.json") << places.dump(1);
+    TownRun r = testkit::PlayScript(
+        dir_, "--place 2.Selection",
+        "frames 2\ndump Canvas/Places/RoofTopButton\ndump Canvas/Places/KitchenButton\n"
+        "dump Canvas/Places/BeachButton\n"
+        "tap RoofTopButton\nframes 3\ndump Loaders/RoofTopLoader\n"
+        "tap KitchenButton\nframes 3\ndump Loaders/KitchenLoader\n",
+        "TOWN_DATA=" + Quote(design.string()));
     ASSERT_EQ(r.status, 0) << r.err;
     Json roofTop = Dump(r, "Canvas/Places/RoofTopButton");
     Json kitchen = Dump(r, "Canvas/Places/KitchenButton");
