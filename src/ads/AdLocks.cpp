@@ -1,5 +1,9 @@
 #include "ads/AdLocks.h"
 
+#include <string>
+
+#include "ads/FamilyRules.h"
+#include "ads/WatchRewardedVideoAd_KZ.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -29,6 +33,21 @@ void Unlock(GameObject& lock) {
 
 void ShowPopup(GameObject* popup, bool show) {
     if (popup) popup->SetActive(show);
+}
+
+void AskForRewardedVideo(bool showPopup, GameObject* popup, const char* who) {
+    if (FamilyRules::ConfirmRewarded(showPopup)) {
+        if (popup)
+            ShowPopup(popup, true);
+        else
+            Log::Warning(std::string(who) +
+                         ": no confirmation popup, and a game for young children starts no "
+                         "video without one");
+    } else if (WatchRewardedVideoAd_KZ* entry = WatchRewardedVideoAd_KZ::Find()) {
+        entry->CallRewardedAd();
+    } else {
+        Log::Warning(std::string(who) + ": no rewarded-video entry point here");
+    }
 }
 
 bool Reachable() {

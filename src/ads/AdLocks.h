@@ -25,6 +25,11 @@ void SetItemUsable(GameObject& lock, bool usable);
 void Unlock(GameObject& lock);
 // Shows or hides `popup` when there is one.
 void ShowPopup(GameObject* popup, bool show);
+// The child's tap on a rewarded lock or button: the confirmation `popup` when `showPopup`
+// asks for it or the family rules do (FamilyRules::ConfirmRewarded), else the video at once
+// through the scene's entry point. Under the family rules without a popup no video starts.
+// `who` names the caller in warnings.
+void AskForRewardedVideo(bool showPopup, GameObject* popup, const char* who);
 // The device reports some network reachability.
 bool Reachable();
 void Toast(std::string_view text, bool longDuration = false);

@@ -2,6 +2,7 @@
 
 #include "ads/CheckInternetConnectivity_KZ.h"
 #include "ads/EventReporting.h"
+#include "ads/FamilyRules.h"
 #include "ads/IntiizeLovin_KZ.h"
 #include "ads/IntitializeAdmobAds_KZ.h"
 #include "core/KitGuard.h"
@@ -106,13 +107,17 @@ void AdsCaller_KZ::CallAdWithPing(int pingTime) {
 
 void AdsCaller_KZ::StaticAd() {
     KitRun([&] {
+        // Asking loads one when none is there, so a request held back by the family rules
+        // still has one ready for the next.
         IntitializeAdmobAds_KZ* admob = IntitializeAdmobAds_KZ::instance.Get();
-        if (admob && admob->HasAdmobInterstialAvaible()) admob->ShowAdmobInterstialAd();
+        if (admob && admob->HasAdmobInterstialAvaible() && FamilyRules::InterstitialAllowedNow())
+            admob->ShowAdmobInterstialAd();
     });
 }
 
 void AdsCaller_KZ::ApplovinAd() {
     KitRun([&] {
+        if (!FamilyRules::InterstitialAllowedNow()) return;
         EventReporting::MaxOrAdmob(Type::Interstitial, "MaxRequested");
         IntiizeLovin_KZ* max = IntiizeLovin_KZ::instance.Get();
         if (max && max->HasInterstitalAd()) {

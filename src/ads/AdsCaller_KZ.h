@@ -11,7 +11,9 @@
 // Choosing the network: with no network reported, nothing shows. Otherwise the ping
 // answers: unreachable, or a family build (holder's IsForFamily) without the remote
 // "showAds", or a round-trip above 119 ms -> the second network's interstitial if it has
-// one; else the mediation network first, the second one if the first has nothing.
+// one; else the mediation network first, the second one if the first has nothing. Under
+// the family rules (FamilyRules.h) nothing shows in the first minute of a launch or while
+// the finger is down.
 //
 // On enable it asks for an interstitial itself, unless it is marked `isSplash`, the holder
 // says `wantToSkipFirstAd`, or the device reports no network.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AssignAdIds_KZ.h"
+#include "ads/FamilyRules.h"
 #include "core/KitGuard.h"
 #include "dragging/DragAndDropTarvo.h"
 #include "platform/World.h"
@@ -14,6 +15,7 @@ TOWN_REGISTER(AdsInGame)
 void AdsInGame::Describe(ClassBuilder<AdsInGame>& c) {
     c.Field("adPanel", &AdsInGame::adPanel).Required();
     c.Field("adText", &AdsInGame::adText).Required();
+    c.Field("countdownDots", &AdsInGame::countdownDots);
     c.Field("duration", &AdsInGame::duration);
     c.Field("adTimer", &AdsInGame::adTimer).State();
     c.Validate([](const AdsInGame& a) -> Status {
@@ -36,6 +38,8 @@ void AdsInGame::Update() {
     if (inBreak_) return;
     adTimer += Time::deltaTime();
     if (adTimer <= static_cast<float>(duration)) return;
+    // Never under the child's finger: the break waits until it lifts.
+    if (FamilyRules::FingerDown()) return;
     adTimer = 0;
     inBreak_ = true;
     StartRoutine(Break());
@@ -51,6 +55,7 @@ Routine AdsInGame::Break() {
     if (GameObject* panel = adPanel.Get()) panel->SetActive(true);
     for (int countdown = kCountdown; countdown > 0; --countdown) {
         if (Text* label = adText.Get()) label->text = kCountdownText + std::to_string(countdown);
+        ShowDots(countdown);
         co_await WaitForSecondsRealtime(1);
     }
     if (GameObject* panel = adPanel.Get()) panel->SetActive(false);
@@ -58,6 +63,11 @@ Routine AdsInGame::Break() {
     inBreak_ = false;
     if (AssignAdIds_KZ* ids = AssignAdIds_KZ::instance.Get())
         ids->CallInterstitialAd(Adspref::Ingame, false);
+}
+
+void AdsInGame::ShowDots(int left) {
+    for (size_t i = 0; i < countdownDots.size(); ++i)
+        if (GameObject* dot = countdownDots[i].Get()) dot->SetActive(static_cast<int>(i) < left);
 }
 
 void AdsInGame::OnDisable() {

@@ -3,7 +3,14 @@
 // dropped, and `adPanel` counts down " Loading Ad in 3", 2, 1 in real seconds; then play
 // resumes and an interstitial is asked for (the faded sequence). Leaving the place during
 // the countdown puts the time scale back. On enable it asks for the banner.
+//
+// The countdown can be read without reading: `countdownDots` (optional, one object per
+// second of the countdown) show as many dots as seconds are left, beside the number. The
+// break never starts while a finger is down: once the play time is up it waits for the
+// finger to lift.
 #pragma once
+
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -24,6 +31,7 @@ class AdsInGame : public Component {
 
     Ref<GameObject> adPanel;
     Ref<Text> adText;
+    std::vector<Ref<GameObject>> countdownDots;
     int duration = 60;
     float adTimer = 0;
 
@@ -34,6 +42,7 @@ class AdsInGame : public Component {
 
   private:
     Routine Break();
+    void ShowDots(int left);
     bool inBreak_ = false;
 };
 

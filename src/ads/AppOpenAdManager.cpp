@@ -2,6 +2,7 @@
 
 #include "ads/AssignAdIds_KZ.h"
 #include "ads/EventReporting.h"
+#include "ads/FamilyRules.h"
 #include "ads/IntitializeAdmobAds_KZ.h"
 #include "core/KPL_GlobalConstant.h"
 #include "core/KitGuard.h"
@@ -29,6 +30,8 @@ void AppOpenAdManager::Reset() {
 
 void AppOpenAdManager::LoadAd() {
     KitRun([&] {
+        // A game for young children has none at all.
+        if (!FamilyRules::AppOpenAllowed()) return;
         loading_ = IntitializeAdmobAds_KZ::UnitFor(AdFormat::AppOpen);
         // Tagged as every other request: the parent's choice holds for this one too.
         IntitializeAdmobAds_KZ::Network().Load(AdFormat::AppOpen, loading_,
@@ -38,7 +41,7 @@ void AppOpenAdManager::LoadAd() {
 
 void AppOpenAdManager::ShowAdIfAvailable() {
     KitRun([&] {
-        if (!ad || isShowingAd) return;
+        if (!ad || isShowingAd || !FamilyRules::AppOpenAllowed()) return;
         IntitializeAdmobAds_KZ::Network().Show(AdFormat::AppOpen, *ad);
     });
 }

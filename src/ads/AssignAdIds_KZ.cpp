@@ -6,6 +6,7 @@
 
 #include "ads/AdsCaller_KZ.h"
 #include "ads/AppOpenAdManager.h"
+#include "ads/FamilyRules.h"
 #include "ads/IntitializeAdmobAds_KZ.h"
 #include "core/KPL_GlobalConstant.h"
 #include "core/KitGuard.h"
@@ -126,6 +127,8 @@ void AssignAdIds_KZ::ReadSettings() {
     text("privacypolicy", privacypolicy);
     text("gifAdsDropboxLink", gifAdsDropboxLink);
     text("textToShare", textToShare);
+    // The family rules are the game's own choice; a setting may still say otherwise.
+    IsForFamily = s.GetBool("IsForFamily", IsForFamily);
     // This app's own store page: the store's app-details address and the package name.
     std::string details = s.GetString("storeAppDetails", "");
     rates_us = details.empty() ? std::string() : details + Device::Get().appIdentifier;
@@ -242,7 +245,8 @@ Routine AssignAdIds_KZ::ShowAppOpenAdd() {
     if (appOpenRunning_) co_return;
     bool allowed = false;
     KitRun([&] {
-        allowed = Splash::AddOpenAd_splash && Prefs::GetInt(PrefKeys::AppOpenAd, 0) == 1;
+        allowed = Splash::AddOpenAd_splash && Prefs::GetInt(PrefKeys::AppOpenAd, 0) == 1 &&
+                  FamilyRules::AppOpenAllowed();
         // The launch's one chance is used up now, not when the advertisement shows.
         Splash::AddOpenAd_splash = false;
     });

@@ -111,8 +111,9 @@ class AssignAdIds_KZ : public Component {
 
     // Switches of design data.
     bool TestingInEditor = false;  // rewarded videos skip the ping; the feed skips "showAds"
-    bool IsForFamily = false;      // requests tagged for children; the mediation network's
-                                   // interstitials need the remote "showAds"
+    bool IsForFamily = false;      // the family rules (FamilyRules.h); the mediation network's
+                                   // interstitials need the remote "showAds"; the remote
+                                   // "IsForFamily" replaces it when present
     bool AdmobTestIds = false;     // the second network's test units for every request
     bool SetLowEndDevices = true;  // cleared on start on devices of kHighEndMemoryMb or more
     Ref<AdsCaller_KZ> adCaller;

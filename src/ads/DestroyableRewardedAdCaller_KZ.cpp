@@ -4,7 +4,6 @@
 
 #include "ads/AdLocks.h"
 #include "ads/EventReporting.h"
-#include "ads/WatchRewardedVideoAd_KZ.h"
 #include "core/KitGuard.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -71,20 +70,15 @@ void DestroyableRewardedAdCaller_KZ::CallRewardedVideo() {
             return;
         }
         AdCallbackTargets::rewarded = gameObject();
-        if (showPopup) {
-            adlocks::ShowPopup(confirmationPopup.Get(), true);
-        } else if (WatchRewardedVideoAd_KZ* entry = WatchRewardedVideoAd_KZ::Find()) {
-            entry->CallRewardedAd();
-        } else {
-            Log::Warning("DestroyableRewardedAdCaller_KZ: no rewarded-video entry point here");
-        }
+        adlocks::AskForRewardedVideo(showPopup, confirmationPopup.Get(),
+                                     "DestroyableRewardedAdCaller_KZ");
     });
 }
 
 void DestroyableRewardedAdCaller_KZ::VideoWatches() {
     KitRun([&] {
         Log::Info("Rewarded Ad Showed Give Reward");
-        if (showPopup) adlocks::ShowPopup(confirmationPopup.Get(), false);
+        adlocks::ShowPopup(confirmationPopup.Get(), false);
         switch (rewardedVideoType) {
             case RewardedVideoType::PremanentUnlock:
                 Prefs::SetInt(name(), 1);

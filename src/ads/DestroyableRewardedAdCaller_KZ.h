@@ -5,7 +5,8 @@
 // `textToShowCount`). A TempUnlock lock frees the item for this visit and stores nothing.
 //
 // A tap (CallRewardedVideo) makes this lock the rewarded target and shows the confirmation
-// popup (showPopup) or asks for the video at once; the wrapper answers "VideoWatches" once
+// popup (showPopup, and always under the family rules) or asks for the video at once; the
+// wrapper answers "VideoWatches" once
 // the video was watched to the end, or the entry point "RewardedVideoFailed".
 #pragma once
 

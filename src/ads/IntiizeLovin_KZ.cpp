@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ads/AdsInitilizer.h"
 #include "ads/AssignAdIds_KZ.h"
 #include "ads/EventReporting.h"
+#include "ads/FamilyRules.h"
 #include "ads/IntitializeAdmobAds_KZ.h"
 #include "core/KitGuard.h"
 #include "device/ThreadDispatcher.h"
@@ -79,7 +79,7 @@ void IntiizeLovin_KZ::CallAds() {
                 if (IntiizeLovin_KZ* self = instance.Get()) self->OnAnswer(a);
             });
         });
-        Network().SetHasUserConsent(AdsInitilizer::PersonlizedAds);
+        Network().SetHasUserConsent(FamilyRules::PersonalisedAllowed());
         Network().SetSdkKey(AssignAdIds_KZ::lovinid());
         Network().Initialize();
     });
@@ -242,7 +242,10 @@ void IntiizeLovin_KZ::ShowInterstitialAd(GameObject* obj) {
 }
 
 void IntiizeLovin_KZ::LoadInterstitialAd() {
-    KitRun([&] { Network().Load(AdFormat::Interstitial, Unit(&AssignAdIds_KZ::LovinInter)); });
+    KitRun([&] {
+        Network().Load(AdFormat::Interstitial, Unit(&AssignAdIds_KZ::LovinInter),
+                       FamilyRules::Request());
+    });
 }
 
 bool IntiizeLovin_KZ::HasRewardedAd() const {
@@ -262,13 +265,16 @@ void IntiizeLovin_KZ::ShowRewardedAd(GameObject* currentObject) {
 }
 
 void IntiizeLovin_KZ::LoadRewardedAd() {
-    KitRun([&] { Network().Load(AdFormat::Rewarded, Unit(&AssignAdIds_KZ::LovinRewarded)); });
+    KitRun([&] {
+        Network().Load(AdFormat::Rewarded, Unit(&AssignAdIds_KZ::LovinRewarded),
+                       FamilyRules::Request());
+    });
 }
 
 void IntiizeLovin_KZ::InitializeBannerAds() {
     KitRun([&] {
         // At the top centre; the strip is drawn on black.
-        Network().LoadBanner(Unit(&AssignAdIds_KZ::BannerAdUnitId), true);
+        Network().LoadBanner(Unit(&AssignAdIds_KZ::BannerAdUnitId), true, FamilyRules::Request());
         isBannerShowing = true;
     });
 }

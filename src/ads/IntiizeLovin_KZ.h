@@ -6,7 +6,7 @@
 //     if (max && max->HasRewardedAd()) max->ShowRewardedAd(lockObject);
 //
 // CallAds (from the ad start-up) initialises the network with the SDK key (the holder's
-// `lovinid`) and the consent choice (AdsInitilizer::PersonlizedAds). Once initialised it
+// `lovinid`) and the consent choice (FamilyRules::PersonalisedAllowed). Once initialised it
 // vibrates, shows the toast "MAX SDK Initialized" and loads the first interstitial and
 // rewarded video. A failed load is tried again after 2^min(n, 6) seconds of real time for
 // the n-th failure in a row (2, 4, ... 64 s); a load that succeeds starts the count again.

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "ads/AdsInitilizer.h"
 #include "ads/AppOpenAdManager.h"
 #include "ads/AssignAdIds_KZ.h"
 #include "ads/EventReporting.h"
+#include "ads/FamilyRules.h"
 #include "ads/IntiizeLovin_KZ.h"
 #include "core/KPL_GlobalConstant.h"
 #include "core/KitGuard.h"
@@ -111,11 +111,7 @@ std::string IntitializeAdmobAds_KZ::UnitFor(AdFormat format) {
 }
 
 AdNetwork::Request IntitializeAdmobAds_KZ::MakeRequest() {
-    AdNetwork::Request r;
-    AssignAdIds_KZ* ids = AssignAdIds_KZ::instance.Get();
-    r.childDirected = ids && ids->IsForFamily;
-    r.nonPersonalised = !AdsInitilizer::PersonlizedAds;
-    return r;
+    return FamilyRules::Request();
 }
 
 void IntitializeAdmobAds_KZ::CallAds() {

@@ -9,8 +9,8 @@
 // `admobBanner`), "InterstitialID" of `InterIDs`, "RewardedAdID" of `RewardedIDs`; with the
 // holder's AdmobTestIds, the network's test units. A failed load moves the stored index on
 // to the next identifier of the list while there is one; the banner then falls back to the
-// mediation network's banner. Every request is tagged for children by the holder's
-// IsForFamily and carries "npa" = "1" unless personalised ads were chosen.
+// mediation network's banner. Every request carries the tags of FamilyRules::Request: for
+// children under the holder's IsForFamily, "npa" = "1" unless personalised ads are allowed.
 //
 // `IsFromAd` says whether an app-open advertisement may show when the app comes back to
 // the foreground: cleared while a full-screen advertisement is on screen (the app goes to

@@ -2,7 +2,6 @@
 
 #include "ads/AdLocks.h"
 #include "ads/EventReporting.h"
-#include "ads/WatchRewardedVideoAd_KZ.h"
 #include "core/KitGuard.h"
 #include "flow/EventList.h"
 #include "platform/Log.h"
@@ -38,13 +37,7 @@ void RewardVideoAdCaller_KZ::CallRewardedVideo() {
             return;
         }
         AdCallbackTargets::rewarded = gameObject();
-        if (showPopup) {
-            adlocks::ShowPopup(confirmationPopup.Get(), true);
-        } else if (WatchRewardedVideoAd_KZ* entry = WatchRewardedVideoAd_KZ::Find()) {
-            entry->CallRewardedAd();
-        } else {
-            Log::Warning("RewardVideoAdCaller_KZ: no rewarded-video entry point here");
-        }
+        adlocks::AskForRewardedVideo(showPopup, confirmationPopup.Get(), "RewardVideoAdCaller_KZ");
     });
 }
 
@@ -58,7 +51,7 @@ void RewardVideoAdCaller_KZ::VideoWatches() {
             else
                 Log::Warning("RewardVideoAdCaller_KZ: no flying_star to give the star reward");
         }
-        if (showPopup) adlocks::ShowPopup(confirmationPopup.Get(), false);
+        adlocks::ShowPopup(confirmationPopup.Get(), false);
     });
 }
 

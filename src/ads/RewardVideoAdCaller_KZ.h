@@ -1,6 +1,7 @@
 // A button that grants a reward for a rewarded video: with RewardInteger 0 the flying
 // star's reward (the object "flying_star"'s star_gotopos). Without network, or when the
-// video fails, it runs OnWatchVideoFailed.
+// video fails, it runs OnWatchVideoFailed. A tap shows the confirmation popup first when
+// showPopup asks for it, and always under the family rules.
 #pragma once
 
 #include <vector>

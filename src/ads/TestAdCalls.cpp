@@ -5,9 +5,11 @@
 #include "ads/AdLocks.h"
 #include "ads/AdsCaller_KZ.h"
 #include "ads/AssignAdIds_KZ.h"
+#include "ads/FamilyRules.h"
 #include "ads/IntiizeLovin_KZ.h"
 #include "ads/ShowCrossPromotion_KZ.h"
 #include "core/KitGuard.h"
+#include "flow/GrownUpsGate.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -46,7 +48,9 @@ void AskInterstitial(Adspref placement) {
 }  // namespace
 
 void TestAdCalls::Awake() {
-    if (!RemoteSettings::Get().GetBool(kEnableSetting, false)) Destroy(gameObject());
+    // A game for young children never carries it, whatever the setting says.
+    if (!RemoteSettings::Get().GetBool(kEnableSetting, false) || !FamilyRules::TestPanelAllowed())
+        Destroy(gameObject());
 }
 
 void TestAdCalls::Start() {
@@ -136,8 +140,11 @@ Routine TestAdCalls::ShareScreen() {
         Log::Warning("TestAdCalls: the screenshot was not written: " + s.error().message);
         co_return;
     }
-    if (Status s = Device::Get().Share(file, "Check My Progress"); !s)
-        Log::Warning("TestAdCalls: sharing failed: " + s.error().message);
+    // The picture is of the game, taken before the gate covers it.
+    GrownUpsGate::Ask("share", [file] {
+        if (Status s = Device::Get().Share(file, "Check My Progress"); !s)
+            Log::Warning("TestAdCalls: sharing failed: " + s.error().message);
+    });
 }
 
 }  // namespace town

@@ -1,6 +1,7 @@
 // The developer's ad test panel: a button for each ad call, a test score and a screenshot
-// share. It exists only when the remote setting kEnableSetting is true; otherwise it
-// removes its own object as it wakes, so a default run never carries it.
+// share (through the grown-ups' gate). It exists only when the remote setting
+// kEnableSetting is true and the family rules are off; otherwise it removes its own object
+// as it wakes, so a default run never carries it.
 #pragma once
 
 #include "platform/Component.h"

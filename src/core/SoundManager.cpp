@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SoundSetting.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -184,6 +185,8 @@ void SoundManager::Awake() {
     }
     Instance = this;
     DontDestroyOnLoad(gameObject());
+    // The grown-ups' sound switch of an earlier run holds from the first sound on.
+    SoundSetting::Apply();
 }
 
 void SoundManager::Start() {

@@ -2,6 +2,7 @@
 
 #include "ads/AssignAdIds_KZ.h"
 #include "core/KitGuard.h"
+#include "flow/GrownUpsGate.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Prefs.h"
@@ -71,15 +72,15 @@ void MainMenuButtons_KZ::CloseGDPRPanel() {
 }
 
 void MainMenuButtons_KZ::MoreGames() {
-    KitRun([&] { Device::Get().OpenURL(AssignAdIds_KZ::instance->moreGames); });
+    KitRun([&] { GrownUpsGate::AskToOpen(AssignAdIds_KZ::instance->moreGames); });
 }
 
 void MainMenuButtons_KZ::RateUsLink() {
-    KitRun([&] { Device::Get().OpenURL(AssignAdIds_KZ::instance->rates_us); });
+    KitRun([&] { GrownUpsGate::AskToOpen(AssignAdIds_KZ::instance->rates_us); });
 }
 
 void MainMenuButtons_KZ::PrivacyPolicyLink() {
-    KitRun([&] { Device::Get().OpenURL(AssignAdIds_KZ::instance->privacypolicy); });
+    KitRun([&] { GrownUpsGate::AskToOpen(AssignAdIds_KZ::instance->privacypolicy); });
 }
 
 }  // namespace town

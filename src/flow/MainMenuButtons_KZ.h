@@ -1,7 +1,8 @@
 // The main menu's panels and outside links: the data-protection notice on the first visit
 // (until closed once, remembered under "privacy"), the exit panel on the back key (a second
 // press closes it), and the more-games, rate-us and privacy-policy pages, opened through the
-// device. Every operation is guarded by the kit: a fault is dropped and the menu goes on.
+// device once a grown-up has answered the place's grown-ups' gate. Every operation is guarded by
+// the kit: a fault is dropped and the menu goes on.
 #pragma once
 
 #include "platform/Component.h"

@@ -2,14 +2,15 @@
 
 #include "ads/AdsInitilizer.h"
 #include "ads/AssignAdIds_KZ.h"
+#include "ads/FamilyRules.h"
 #include "core/KPL_GlobalConstant.h"
 #include "core/KitGuard.h"
 #include "flow/EventList.h"
+#include "flow/GrownUpsGate.h"
 #include "flow/Splash.h"
 #include "platform/GameObject.h"
 #include "platform/Prefs.h"
 #include "platform/World.h"
-#include "platform/services/Device.h"
 
 namespace town {
 
@@ -21,6 +22,7 @@ void PrivacyPanel_KZ::Describe(ClassBuilder<PrivacyPanel_KZ>& c) {
         .Field("AdsButton", &PrivacyPanel_KZ::AdsButton)
         .Field("PPPanel", &PrivacyPanel_KZ::PPPanel)
         .Field("yesFlag", &PrivacyPanel_KZ::yesFlag)
+        .Field("AdsChoice", &PrivacyPanel_KZ::AdsChoice)
         .Field("OnAcceptPolicy", &PrivacyPanel_KZ::OnAcceptPolicy);
     c.Op("ShowPolicy", &PrivacyPanel_KZ::ShowPolicy)
         .Op("AcceptOurPrivacyPolicy", &PrivacyPanel_KZ::AcceptOurPrivacyPolicy)
@@ -36,10 +38,16 @@ void PrivacyPanel_KZ::Describe(ClassBuilder<PrivacyPanel_KZ>& c) {
 
 void PrivacyPanel_KZ::ShowPolicy() {
     KitRun([&] {
-        // The parent's choice of an earlier launch stands; personalised ads stay off until
-        // the parent turns them on.
-        if (Prefs::HasKey(PrefKeys::PersonalisedAds))
+        if (FamilyRules::On()) {
+            // A game for young children is never personalised: there is nothing to choose,
+            // and an earlier choice is neither read nor shown.
+            yesFlag = false;
+            (AdsChoice ? AdsChoice.Get() : AdsButton->gameObject())->SetActive(false);
+        } else if (Prefs::HasKey(PrefKeys::PersonalisedAds)) {
+            // The parent's choice of an earlier launch stands; personalised ads stay off
+            // until the parent turns them on.
             yesFlag = Prefs::GetInt(PrefKeys::PersonalisedAds, 0) == 1;
+        }
         AdsInitilizer::PersonlizedAds = yesFlag;
         AdsButton->sprite = yesFlag ? yes : no;
         if (Prefs::GetInt(PrefKeys::PrivacyPolicy, 0) == 1) {
@@ -65,11 +73,12 @@ void PrivacyPanel_KZ::AcceptOurPrivacyPolicy() {
 }
 
 void PrivacyPanel_KZ::VisitWebsite() {
-    KitRun([&] { Device::Get().OpenURL(AssignAdIds_KZ::instance->privacypolicy); });
+    KitRun([&] { GrownUpsGate::AskToOpen(AssignAdIds_KZ::instance->privacypolicy); });
 }
 
 void PrivacyPanel_KZ::Ads() {
     KitRun([&] {
+        if (FamilyRules::On()) return;  // fixed at "no"
         // A switch both ways: turning it off takes the choice back as well.
         yesFlag = !yesFlag;
         AdsButton->sprite = yesFlag ? yes : no;

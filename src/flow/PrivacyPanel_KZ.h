@@ -3,7 +3,9 @@
 // (remembered under "PrivacyPolicy") later launches pass straight through and may show one
 // app-open advertisement. The panel also carries a link to the privacy-policy page and the
 // personalised-ads switch, whose choice is stored under "PersonalisedAds" and shown and
-// applied again at the next launch.
+// applied again at the next launch. Under the family rules (ads/FamilyRules.h) the switch
+// (with its label, `AdsChoice`) is hidden and ads are never personalised. The policy page
+// opens only through the grown-ups' gate.
 #pragma once
 
 #include <vector>
@@ -22,10 +24,11 @@ class PrivacyPanel_KZ : public Component {
   public:
     static void Describe(ClassBuilder<PrivacyPanel_KZ>& c);
 
-    Sprite yes, no;           // the two faces of the personalised-ads switch
-    Ref<Image> AdsButton;     // the switch
-    Ref<GameObject> PPPanel;  // the consent panel
-    bool yesFlag = false;     // personalised ads chosen
+    Sprite yes, no;             // the two faces of the personalised-ads switch
+    Ref<Image> AdsButton;       // the switch
+    Ref<GameObject> PPPanel;    // the consent panel
+    bool yesFlag = false;       // personalised ads chosen
+    Ref<GameObject> AdsChoice;  // the switch with its label, hidden under the family rules
     std::vector<ButtonListener> OnAcceptPolicy;
 
     void ShowPolicy();

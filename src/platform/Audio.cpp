@@ -37,8 +37,24 @@ bool Audio::paused() {
     return Get().paused_;
 }
 
+namespace {
+bool gMuted = false;
+}
+
+void Audio::SetMuted(bool muted) {
+    if (muted == gMuted) return;
+    gMuted = muted;
+    Trace::Emit("audio", {{"op", muted ? "mute" : "unmute"}, {"object", ""}, {"clip", ""}});
+    backend().SetMuted(muted);
+}
+
+bool Audio::muted() {
+    return gMuted;
+}
+
 void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
     Backend() = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();
+    Backend()->SetMuted(gMuted);
 }
 
 AudioBackend& Audio::backend() {

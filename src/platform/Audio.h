@@ -31,6 +31,8 @@ class AudioBackend {
     // The global pause: every channel holds; ResumeAll leaves channels paused by Pause held.
     virtual void PauseAll() = 0;
     virtual void ResumeAll() = 0;
+    // Silences (or brings back) every channel; play goes on unheard.
+    virtual void SetMuted(bool) {}
 };
 
 class SilentAudioBackend final : public AudioBackend {
@@ -57,6 +59,12 @@ class Audio : public System {
     // Traced as an "audio" event with op "pause" or "resume".
     static void SetPaused(bool paused);
     static bool paused();
+
+    // The sound switch of the program (the player's setting): while muted, everything plays
+    // as before but nothing is heard. It holds across worlds and backends. Traced as an
+    // "audio" event with op "mute" or "unmute" when it changes.
+    static void SetMuted(bool muted);
+    static bool muted();
 
     // The program-wide output; nullptr puts back the silent backend. Install before sounds
     // play, and put the silent one back before shutting the device down.

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cassert>
 #include <chrono>
 #include <cmath>
@@ -467,6 +468,30 @@ void Save(Store& store, std::string_view key) {
     SaveUnsaved(store);
 }
 
+// Writes every unsaved change in one transaction: all of them reach the file or none does
+// (they stay unsaved and are written again with the next write).
+bool SaveUnsavedTogether(Store& store) {
+    if (!store.db && !Reconnect(store)) return false;
+    if (sqlite3_exec(store.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        NoteFailure(store, std::string("start saving (") + sqlite3_errmsg(store.db) + ")");
+        return false;
+    }
+    std::set<std::string, std::less<>> keys = store.unsaved;
+    bool deleteAll = store.unsavedDeleteAll;
+    bool ok = SaveUnsaved(store);
+    if (ok && sqlite3_exec(store.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        NoteFailure(store, std::string("save changes (") + sqlite3_errmsg(store.db) + ")");
+        ok = false;
+    }
+    if (!ok) {
+        sqlite3_exec(store.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        // Nothing of the transaction stands: every change of it waits to be written again.
+        store.unsaved.insert(keys.begin(), keys.end());
+        store.unsavedDeleteAll = deleteAll;
+    }
+    return ok;
+}
+
 void Write(std::string_view key, Value value) {
     Store* store = Current();
     if (!store) return;
@@ -582,6 +607,20 @@ void Prefs::DeleteKey(std::string_view key) {
     if (it == store->values.end()) return;
     store->values.erase(it);
     Save(*store, key);
+}
+
+void Prefs::DeleteAllExcept(const std::vector<std::string>& keep) {
+    Store* store = Current();
+    if (!store) return;
+    std::vector<std::string> gone;
+    for (const auto& [key, value] : store->values)
+        if (std::find(keep.begin(), keep.end(), key) == keep.end()) gone.push_back(key);
+    if (gone.empty()) return;
+    for (const std::string& key : gone) {
+        store->values.erase(key);
+        store->unsaved.insert(key);
+    }
+    SaveUnsavedTogether(*store);
 }
 
 void Prefs::DeleteAll() {

@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Result.h"
 
@@ -58,6 +59,9 @@ class Prefs {
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    // Deletes every key but those of `keep`, in one transaction: a process killed at any
+    // moment leaves the file with all of them deleted or none.
+    static void DeleteAllExcept(const std::vector<std::string>& keep);
 };
 
 }  // namespace town

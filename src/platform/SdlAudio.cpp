@@ -34,6 +34,7 @@ std::unique_ptr<AudioBackend> SdlAudio::Open() {
     Mix_AllocateChannels(kFirstChannels);
     auto backend = std::unique_ptr<SdlAudio>(new SdlAudio);
     backend->paused_.assign(kFirstChannels, false);
+    backend->volumes_.assign(kFirstChannels, 1.0f);
     return backend;
 }
 
@@ -71,7 +72,10 @@ Mix_Chunk* SdlAudio::ChunkFor(const AudioClip& clip) {
 void SdlAudio::EnsureChannel(int channel) {
     int have = Mix_AllocateChannels(-1);
     if (channel >= have) Mix_AllocateChannels(std::max(channel + 1, have * 2));
-    if (channel >= static_cast<int>(paused_.size())) paused_.resize(channel + 1, false);
+    if (channel >= static_cast<int>(paused_.size())) {
+        paused_.resize(channel + 1, false);
+        volumes_.resize(channel + 1, 1.0f);
+    }
 }
 
 void SdlAudio::Play(int channel, const AudioClip& clip, bool loop, float volume) {
@@ -80,7 +84,8 @@ void SdlAudio::Play(int channel, const AudioClip& clip, bool loop, float volume)
     Mix_HaltChannel(channel);
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
-    Mix_Volume(channel, MixVolume(volume));
+    volumes_[channel] = volume;
+    Mix_Volume(channel, muted_ ? 0 : MixVolume(volume));
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
         Log::Warning("Sound " + clip.name() + " cannot be played: " + Mix_GetError());
         return;
@@ -108,7 +113,15 @@ void SdlAudio::Resume(int channel) {
 }
 
 void SdlAudio::SetVolume(int channel, float volume) {
-    if (channel < static_cast<int>(paused_.size())) Mix_Volume(channel, MixVolume(volume));
+    if (channel >= static_cast<int>(paused_.size())) return;
+    volumes_[channel] = volume;
+    Mix_Volume(channel, muted_ ? 0 : MixVolume(volume));
+}
+
+void SdlAudio::SetMuted(bool muted) {
+    muted_ = muted;
+    for (size_t ch = 0; ch < volumes_.size(); ++ch)
+        Mix_Volume(static_cast<int>(ch), muted ? 0 : MixVolume(volumes_[ch]));
 }
 
 void SdlAudio::PauseAll() {

@@ -38,6 +38,7 @@ class SdlAudio final : public AudioBackend {
     void SetVolume(int channel, float volume) override;
     void PauseAll() override;
     void ResumeAll() override;
+    void SetMuted(bool muted) override;
 
     // Chunks read so far (tests).
     size_t chunkCount() const { return chunks_.size(); }
@@ -49,7 +50,9 @@ class SdlAudio final : public AudioBackend {
 
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // by file; null: could not be read
     std::vector<bool> paused_;                            // by channel, from Pause
+    std::vector<float> volumes_;                          // by channel, as asked for
     bool allPaused_ = false;
+    bool muted_ = false;
 };
 
 }  // namespace town

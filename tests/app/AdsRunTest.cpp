@@ -29,10 +29,21 @@ class AdsRunTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    // A first launch: the parent accepts at once, then `rest` runs.
-    void Run(const std::string& before, const std::string& rest) {
+    // A first launch: the parent accepts at once, then `rest` runs. Unless `family`, with
+    // the game's settings but the family rules off.
+    void Run(const std::string& before, const std::string& rest, bool family = false) {
+        std::string options;
+        if (!family) {
+            Json settings =
+                Json::parse(testkit::ReadAll(fs::path(TOWN_SOURCE_DIR) / "data" / "settings.json"));
+            settings["IsForFamily"] = false;
+            fs::path file = dir_ / "settings-not-family.json";
+            std::ofstream(file) << settings.dump();
+            options = "--settings " + testkit::Quote(file.string());
+        }
         trace_ = testkit::RunTownScript(
-            dir_, "", before + "frames 1\nclick PrivacyPanel_KZ.AcceptOurPrivacyPolicy\n" + rest);
+            dir_, options,
+            before + "frames 1\nclick PrivacyPanel_KZ.AcceptOurPrivacyPolicy\n" + rest);
     }
     std::vector<Json> Of(const std::string& ev) const {
         std::vector<Json> v;
@@ -127,6 +138,23 @@ TEST_F(AdsRunTest, AnswersFromTheNetworksThreadsGiveTheSameLaunch) {
     EXPECT_EQ(shown[0]["network"], "applovin");
     EXPECT_FALSE(Ad("loaded", "banner").empty());
     ASSERT_EQ(Ad("closed", "interstitial").size(), 1u);
+}
+
+TEST_F(AdsRunTest, ForYoungChildrenNoAppOpenAtLaunchNorInterstitialInTheFirstMinute) {
+    Run("", "wait 2\n", true);  // the first launch gives consent
+    // The second launch finds it given: without the family rules it would show an app-open
+    // advertisement on the menu, and the menu's interstitial after the fade.
+    trace_ = testkit::RunTownScript(dir_, "", "wait 66\nload 1.MainMenu\nwait 4\n");
+    for (const Json& e : Of("ad")) EXPECT_NE(e["format"], "appopen") << e.dump();
+    auto shown = Ad("displayed", "interstitial");
+    ASSERT_EQ(shown.size(), 1u) << "the menu entered after the first minute has one";
+    EXPECT_GT(shown[0]["t"].get<double>(), 66);
+    ASSERT_FALSE(Ad("load").empty());
+    for (const Json& e : Ad("load")) {
+        EXPECT_EQ(e["childDirected"], true) << e.dump();
+        EXPECT_EQ(e["npa"], "1") << e.dump();
+    }
+    for (const Json& e : Ad("init")) EXPECT_EQ(e["consent"], false) << "never personalised";
 }
 
 // In the hotel room, entered once the menu's interstitial has closed.

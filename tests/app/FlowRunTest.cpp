@@ -66,25 +66,97 @@ TEST_F(FlowRunTest, TheFirstLaunchWaitsAtTheConsentPanelAndALaterOneGoesOnAfterT
     EXPECT_NEAR(later.PlaceTime("1.MainMenu"), 3, 0.02);
 }
 
-TEST_F(FlowRunTest, TheMenuBackKeyTogglesTheExitPanelAndTheLinksOpenThroughTheDevice) {
+TEST_F(FlowRunTest, TheMenuBackKeyTogglesTheExitPanel) {
     TownRun r = Town("--place 1.MainMenu",
                      "frames 2\n"
                      "click MainMenuButtons_KZ.CloseGDPRPanel\n"
                      "key back\nframes 1\n"  // the notice's flag is cleared first
                      "key back\nframes 1\ndump Panels/ExitPanel\n"
-                     "key back\nframes 1\ndump Panels/ExitPanel\n"
-                     "click MainMenuButtons_KZ.MoreGames\n"
-                     "click MainMenuButtons_KZ.RateUsLink\n"
-                     "click MainMenuButtons_KZ.PrivacyPolicyLink\n"
-                     "frames 1\n");
+                     "key back\nframes 1\ndump Panels/ExitPanel\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Dump(r, "Panels/ExitPanel", 0)["active"], true);
     EXPECT_EQ(Dump(r, "Panels/ExitPanel", 1)["active"], false);
+}
+
+// The menu's links, each tapped and then answered at the gate by taps on its keys. A run
+// cannot read the numbers it is asked for, so each answer is learnt from a run of the same
+// script (same seed) that stops at the question.
+class GateRunTest : public FlowRunTest {
+  protected:
+    // Each run in a data folder of its own, all as on a first launch.
+    TownRun Fresh(const std::string& script) {
+        fs::path data = dir_ / ("data" + std::to_string(runs_++));
+        return Town("--place 1.MainMenu --seed 5 --data-dir " + Quote(data.string()), script);
+    }
+    int runs_ = 0;
+    std::string prefix_ = "frames 2\nclick MainMenuButtons_KZ.CloseGDPRPanel\n";
+    // Taps `button`, then answers the gate; the script grows by both.
+    void TapAndAnswer(std::string& script, const std::string& button) {
+        script += "tap " + button + "\nframes 1\n";
+        TownRun probe = Fresh(script + "dump GrownUpsGate\n");
+        ASSERT_EQ(probe.status, 0) << probe.err;
+        Json answer = Dump(probe, "GrownUpsGate")["GrownUpsGate"]["answer"];
+        ASSERT_EQ(answer.size(), 3u) << Dump(probe, "GrownUpsGate").dump();
+        for (const Json& n : answer)
+            script += "tap GrownUpsGate/Panel/Window/Key" + std::to_string(n.get<int>()) + "\n";
+        script += "frames 1\n";
+    }
+    // Every address opened comes right after a passed gate.
+    static void ExpectEachUrlAfterAPass(const TownRun& r) {
+        std::string last;
+        for (const Json& e : r.trace) {
+            if (e["ev"] == "url") {
+                EXPECT_EQ(last, "passed") << e.dump();
+            }
+            if (e["ev"] == "gate") last = e["op"];
+        }
+    }
+};
+
+TEST_F(GateRunTest, EachLinkOpensOnceTheGrownUpHasTappedTheNumbersInOrder) {
+    std::string script = prefix_;
+    for (const char* button : {"MoreGamesButton", "RateButton", "PrivacyButton"})
+        TapAndAnswer(script, button);
+    TownRun r = Fresh(script);
+    ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::string> urls = r.Urls();
     ASSERT_EQ(urls.size(), 3u);
     EXPECT_EQ(urls[0].rfind("https://", 0), 0u) << urls[0];
     EXPECT_EQ(urls[1].rfind("market://details?id=", 0), 0u) << urls[1];
     EXPECT_EQ(urls[2].rfind("https://", 0), 0u) << urls[2];
+    ExpectEachUrlAfterAPass(r);
+}
+
+TEST_F(GateRunTest, AWrongTapTheCloseButtonOrTenSecondsOpenNothing) {
+    std::string script = prefix_;
+    TapAndAnswer(script, "MoreGamesButton");  // learns the answer; the script is not run
+    std::string taps = script.substr(script.find("tap GrownUpsGate"));
+    std::string first = taps.substr(0, taps.find('\n') + 1);
+    std::string ask = prefix_ + "tap MoreGamesButton\nframes 1\n";
+    // The answer's taps, as calls that reach the gate even once it has closed.
+    std::string late;
+    for (size_t at = 0; (at = taps.find("Key", at)) != std::string::npos; at += 3)
+        late += "call GrownUpsGate GrownUpsGate.Key " + taps.substr(at + 3, 1) + "\n";
+    const int wrong = (std::stoi(first.substr(first.find("Key") + 3)) + 1) % 10;
+    struct Case {
+        const char* name;
+        std::string end;
+        const char* op;
+    };
+    for (const Case& c :
+         {Case{"wrong key", "tap GrownUpsGate/Panel/Window/Key" + std::to_string(wrong) + "\n",
+               "wrong"},
+          Case{"close", "tap GrownUpsGate/Panel/Window/Close\n", "closed"},
+          Case{"ten seconds", "wait 10.1\n", "timeout"}}) {
+        SCOPED_TRACE(c.name);
+        TownRun r = Fresh(ask + c.end + "frames 1\n" + late + "frames 1\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(r.Urls().empty());
+        std::vector<Json> gate = r.Of("gate");
+        ASSERT_EQ(gate.size(), 2u);
+        EXPECT_EQ(gate[0]["op"], "open");
+        EXPECT_EQ(gate[1]["op"], c.op);
+    }
 }
 
 // The places the tour passes through, from the registry: the flow, then each built play

@@ -118,6 +118,41 @@ TEST_F(PrefsFaultTest, AFailingDiskLosesNothingSavedAndSavesAtTheNextChance) {
     }
 }
 
+TEST_F(PrefsFaultTest, DeletingAllButSomeKeysReachesTheFileWholeOrNotAtAll) {
+    for (int nth : {1, 2, 3, 0}) {  // 0: no fault
+        SCOPED_TRACE("write " + std::to_string(nth));
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        FaultVfs vfs;
+        Open();
+        WriteKeys("progress", 30, 100);
+        Prefs::SetInt("consent", 1);
+
+        if (nth > 0) vfs.FailFrom(FaultVfs::Kind::Write, nth);
+        Prefs::DeleteAllExcept({"consent", "absent"});
+        EXPECT_FALSE(Prefs::HasKey("progress0")) << "the run sees them gone at once";
+        EXPECT_EQ(Prefs::GetInt("consent"), 1);
+        int left = 0;
+        for (int i = 0; i < 30; ++i) left += InFile("progress" + std::to_string(i)) >= 0;
+        if (nth > 0 && vfs.failures() > 0)
+            EXPECT_EQ(left, 30) << "a failed deletion leaves the file as it was";
+        else
+            EXPECT_EQ(left, 0);
+        EXPECT_EQ(InFile("consent"), 1);
+
+        vfs.Heal();
+        Prefs::SetInt("after", 1);  // the next chance writes the deletion
+        EXPECT_EQ(InFile("progress29"), -1);
+        Prefs::Close();
+        Open();
+        EXPECT_FALSE(Prefs::HasKey("progress0"));
+        EXPECT_FALSE(Prefs::HasKey("progress29"));
+        EXPECT_EQ(Prefs::GetInt("consent"), 1);
+        EXPECT_EQ(Prefs::GetInt("after"), 1);
+        Prefs::Close();
+    }
+}
+
 TEST_F(PrefsFaultTest, AStoreLockedByAnotherCopyIsWaitedForOnceThenWrittenLater) {
     Open();
     Prefs::SetInt("before", 1);

@@ -27,6 +27,7 @@ from . import play
 from . import underwater
 from . import forest
 from . import rooftop
+from . import grownups
 
 # Each entry draws one group of sprites; a new place adds its module here.
 MAKERS = [
@@ -53,6 +54,7 @@ MAKERS = [
     underwater.make_underwater,
     forest.make_forest,
     rooftop.make_rooftop,
+    grownups.make_grownups,
 ]
 
 LAYERING = (

@@ -1,5 +1,6 @@
 #include "platform/services/Services.h"
 
+#include "platform/Audio.h"
 #include "platform/Screen.h"
 #include "platform/services/AdFill.h"
 #include "platform/services/AdNetwork.h"
@@ -31,6 +32,7 @@ void Services::Reset() {
     AdNetworks::Reset();
     AdFill::Reset();
     Screen::SetCaptureFunction(nullptr);
+    Audio::SetMuted(false);
 }
 
 }  // namespace town

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "AdsFixture.h"
+#include "ads/FamilyRules.h"
 #include "core/KPL_GlobalConstant.h"
+#include "platform/Input.h"
 
 namespace town::adstest {
 namespace {
@@ -197,6 +199,7 @@ TEST_F(InterstitialChoiceTest, APingOf119MsChoosesTheMediationNetworkAnd120MsThe
 
 TEST_F(InterstitialChoiceTest, AFamilyBuildUsesTheMediationNetworkOnlyWithShowAds) {
     Holder()->IsForFamily = true;
+    Wait(FamilyRules::kQuietStartSeconds);  // past the quiet first minute
     for (int round = 0; round < 2; ++round) {
         Caller()->CallingAdsAfterLoad(Adspref::Selection, false);
         Wait(0.5);
@@ -207,6 +210,33 @@ TEST_F(InterstitialChoiceTest, AFamilyBuildUsesTheMediationNetworkOnlyWithShowAd
     Caller()->CallingAdsAfterLoad(Adspref::Selection, false);
     Wait(0.5);
     EXPECT_EQ(Shown(), "applovin");
+}
+
+TEST_F(InterstitialChoiceTest, ForYoungChildrenNoneInTheFirstMinuteNorWhileAFingerIsDown) {
+    Holder()->IsForFamily = true;
+    RemoteSettings::Get().SetValue("showAds", "true");
+    Caller()->CallingAdsAfterLoad(Adspref::Selection, false);
+    Wait(0.5);
+    EXPECT_EQ(Shown(), "none") << "the first minute of the launch";
+    Wait(FamilyRules::kQuietStartSeconds - world_->realTime() + 0.1);
+    for (bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch" : "mouse");
+        if (touch)
+            Input::SetTouch(1, true, {200, 200});
+        else
+            Input::SetPointer(true, {200, 200});
+        Caller()->CallingAdsAfterLoad(Adspref::Selection, false);
+        Wait(0.5);
+        EXPECT_EQ(Shown(), "none") << "a character may be on the finger";
+        if (touch)
+            Input::SetTouch(1, false, {200, 200});
+        else
+            Input::SetPointer(false, {200, 200});
+        Step();
+    }
+    Caller()->CallingAdsAfterLoad(Adspref::Selection, false);
+    Wait(0.5);
+    EXPECT_EQ(Shown(), "applovin") << "the finger is up and the minute is over";
 }
 
 TEST_F(InterstitialChoiceTest, WithoutNetworkNothingIsAskedAndTheMediationFailureFallsBack) {
@@ -257,6 +287,23 @@ TEST_F(AppOpenRoutineTest, WithTheFlagClearItShowsNothingAndDoesNotWait) {
     EXPECT_FALSE(Holder()->AppOpenRoutineRunning());
     Wait(2);
     EXPECT_EQ(AppOpenShows(), 0u);
+}
+
+TEST_F(AppOpenRoutineTest, ForYoungChildrenThereIsNoneAtAll) {
+    Prefs::SetInt(PrefKeys::AppOpenAd, 1);
+    Splash::AddOpenAd_splash = true;
+    StartHolder({{"IsForFamily", true}});
+    StartNetworks();
+    Enter();
+    EXPECT_FALSE(Holder()->AppOpenRoutineRunning()) << "nothing to wait for";
+    Wait(2);
+    // Nor on coming back to the game.
+    IntitializeAdmobAds_KZ::IsFromAd = true;
+    World::Current().SetApplicationPaused(true);
+    World::Current().SetApplicationPaused(false);
+    Wait(2);
+    EXPECT_EQ(AppOpenShows(), 0u);
+    for (const TraceJson& e : Ads("load")) EXPECT_NE(e["format"], "appopen") << e.dump();
 }
 
 TEST_F(AppOpenRoutineTest, OneRunsAtATimeAndGivesUpAfterTenSeconds) {

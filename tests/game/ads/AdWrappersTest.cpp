@@ -187,22 +187,27 @@ TEST_F(AdWrappersTest, ComingBackShowsTheAppOpenAdOnlyWhenAllowed) {
     EXPECT_EQ(AdNetworks::OnScreen()->screen()->format, AdFormat::AppOpen);
 }
 
-TEST_F(AdWrappersTest, TheParentsChoiceTagsEveryRequestAndStartingKeepsIt) {
-    for (bool personalised : {false, true}) {
-        SCOPED_TRACE(personalised);
-        AdsInitilizer::PersonlizedAds = personalised;
-        StartHolder({{"IsForFamily", true}});
-        StartNetworks();
-        Wait(2);
-        EXPECT_EQ(AdsInitilizer::PersonlizedAds, personalised) << "the start-up keeps it";
-        EXPECT_EQ(Ads("init", "applovin")[0]["consent"], personalised);
-        for (const TraceJson& e : Ads("load", "admob")) {
-            EXPECT_EQ(e["npa"], personalised ? "0" : "1") << e.dump();
-            EXPECT_EQ(e["childDirected"], true) << e.dump();
+TEST_F(AdWrappersTest, TheParentsChoiceAndTheFamilyRulesTagEveryRequest) {
+    for (bool family : {false, true})
+        for (bool personalised : {false, true}) {
+            SCOPED_TRACE(std::string(family ? "family" : "not family") +
+                         (personalised ? ", personalised" : ", not personalised"));
+            AdsInitilizer::PersonlizedAds = personalised;
+            StartHolder({{"IsForFamily", family}});
+            StartNetworks();
+            Wait(2);
+            EXPECT_EQ(AdsInitilizer::PersonlizedAds, personalised) << "the start-up keeps it";
+            bool allowed = personalised && !family;
+            EXPECT_EQ(Ads("init", "applovin")[0]["consent"], allowed);
+            ASSERT_FALSE(Ads("load", "applovin").empty());
+            ASSERT_FALSE(Ads("load", "admob").empty());
+            for (const TraceJson& e : Ads("load")) {
+                EXPECT_EQ(e["npa"], allowed ? "0" : "1") << e.dump();
+                EXPECT_EQ(e["childDirected"], family) << e.dump();
+            }
+            Relaunch();
+            trace.Clear();
         }
-        Relaunch();
-        trace.Clear();
-    }
 }
 
 TEST_F(AdWrappersTest, EveryCallerOfAnInternetCheckGetsTheAnswerOnRealTime) {

@@ -15,6 +15,7 @@
 #include "ads/WatchRewardedVideoAd_KZ.h"
 #include "platform/Audio.h"
 #include "platform/Button.h"
+#include "platform/Input.h"
 #include "platform/Text.h"
 
 namespace town::adstest {
@@ -50,11 +51,15 @@ class AdsInPlayTest : public AdsFixture {
         Json objects = {Obj(
             "Ads",
             {Comp("AdsInGame",
-                  {{"adPanel", "Ads/Panel"}, {"adText", "Ads/Panel/Text"}, {"duration", duration}}),
+                  {{"adPanel", "Ads/Panel"},
+                   {"adText", "Ads/Panel/Text"},
+                   {"countdownDots", {"Ads/Panel/Dot1", "Ads/Panel/Dot2", "Ads/Panel/Dot3"}},
+                   {"duration", duration}}),
              Comp("LoadingAdCaller", {{"loadingFaded", "Ads/Faded"}, {"blkImage", "Ads/Faded"}}),
              Comp("WatchRewardedVideoAd_KZ"), Comp("InterstitialBasedItemsUnlocking_KZ"),
              Comp("NoInternetPopup", {{"Popup", "Ads/NoInternet"}})},
-            {Obj("Panel", Json::array(), {Obj("Text", {Comp("Text")})}),
+            {Obj("Panel", Json::array(),
+                 {Obj("Text", {Comp("Text")}), Obj("Dot1"), Obj("Dot2"), Obj("Dot3")}),
              Obj("Faded", {Comp("Image")}), Json{{"name", "NoInternet"}, {"active", false}}})};
         for (Json& o : extra) objects.push_back(std::move(o));
         ++visits_;
@@ -118,6 +123,46 @@ TEST_F(AdsInPlayTest, TheBreakComesAfterSixtySecondsOfUnpausedPlayCountsDownAndR
     CloseAd();
     Wait(1);
     EXPECT_FALSE(Find("Ads/Faded")->activeSelf());
+}
+
+TEST_F(AdsInPlayTest, TheBreakWaitsForTheFingerToLiftAndShowsADotForEachSecondLeft) {
+    EnterPlay(Json::array(), 2);
+    Wait(1.5);
+    Input::SetPointer(true, {300, 300});  // a character is being carried
+    Wait(3);
+    EXPECT_FALSE(Find("Ads/Panel")->activeSelf()) << "not under the finger";
+    EXPECT_EQ(Time::timeScale(), 1);
+    Input::SetPointer(false, {300, 300});
+    Step(2);
+    ASSERT_TRUE(Find("Ads/Panel")->activeSelf()) << "as soon as it lifts";
+    std::vector<int> dots;
+    for (int i = 0; i < 3; ++i) {
+        int shown = 0;
+        for (const char* dot : {"Ads/Panel/Dot1", "Ads/Panel/Dot2", "Ads/Panel/Dot3"})
+            shown += Find(dot)->activeSelf();
+        dots.push_back(shown);
+        Wait(1);
+    }
+    EXPECT_EQ(dots, (std::vector<int>{3, 2, 1}));
+}
+
+TEST_F(AdsInPlayTest, ForYoungChildrenEveryVideoIsConfirmedFirstAndThereIsNoTestPanel) {
+    Holder()->IsForFamily = true;
+    RemoteSettings::Get().SetValue(TestAdCalls::kEnableSetting, "true");
+    Json asked = Comp("DestroyableRewardedAdCaller_KZ",
+                      {{"rewardedVideoType", "PremanentUnlock"}, {"confirmationPopup", "Popup"}});
+    Json none = Comp("DestroyableRewardedAdCaller_KZ", {{"rewardedVideoType", "PremanentUnlock"}});
+    Json panel = Obj("TestPanel", {Comp("TestAdCalls", {{"RewardedText", "TestPanel/Score"}})},
+                     {Obj("Score", {Comp("Text")})});
+    EnterPlay({LockedItem("Duck", Obj("DuckLock", {asked})),
+               LockedItem("Frog", Obj("FrogLock", {none})),
+               Json{{"name", "Popup"}, {"active", false}}, panel});
+    EXPECT_EQ(Find("TestPanel"), nullptr) << "even when the setting asks for it";
+    Find("Duck/DuckLock")->GetComponent<DestroyableRewardedAdCaller_KZ>()->CallRewardedVideo();
+    Find("Frog/FrogLock")->GetComponent<DestroyableRewardedAdCaller_KZ>()->CallRewardedVideo();
+    Wait(2);
+    EXPECT_TRUE(Find("Popup")->activeSelf()) << "the duck's popup, though showPopup is not set";
+    EXPECT_TRUE(Ads("show").empty()) << "no video without the grown-up's tap on the popup";
 }
 
 TEST_F(AdsInPlayTest, LeavingThePlaceDuringTheCountdownRestoresTheTimeScale) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FlowFixture.h"
+#include "flow/GrownUpsGate.h"
 #include "flow/PrivacyPanel_KZ.h"
 #include "platform/AudioSource.h"
 
@@ -13,7 +14,7 @@ class BootTest : public FlowFixture {
   protected:
     // A splash place: the holder, the bar, the clock and the consent gate (whose accept
     // listener plays a sound, so the test can see it run).
-    static Json SplashDoc() {
+    static Json SplashDoc(Json holder = Json::object()) {
         Json bar = Obj("Bar");
         bar["scale"] = {0.1, 1};
         Json gate =
@@ -27,13 +28,16 @@ class BootTest : public FlowFixture {
                         {{{"target", "Chime"}, {"type", "AudioSource"}, {"op", "Play"}}}}})},
                 {Inactive(Rect("Panel")), Rect("Switch", {Comp("Image")})});
         return Objects(
-            {Obj("AdIds", {Comp("AssignAdIds_KZ")}),
-             Obj("Chime", {Comp("AudioSource", {{"clip", "Token"}, {"playOnAwake", false}})}), bar,
-             Obj("Splash", {Comp("Splash", {{"fill", "Bar"}})}), gate});
+            {Obj("AdIds", {Comp("AssignAdIds_KZ", holder)}),
+             {{"template", "GrownUpsGate"}},
+             Obj("Chime", {Comp("AudioSource", {{"clip", "Token"}, {"playOnAwake", false}})}),
+             bar,
+             Obj("Splash", {Comp("Splash", {{"fill", "Bar"}})}),
+             gate});
     }
-    void StartSplash() {
+    void StartSplash(Json holder = Json::object()) {
         AddPlace("1.MainMenu", 1, Empty());
-        LoadPlace("0.Splash", 0, SplashDoc());
+        LoadPlace("0.Splash", 0, SplashDoc(std::move(holder)));
     }
     PrivacyPanel_KZ* Gate() { return Find("Gate")->GetComponent<PrivacyPanel_KZ>(); }
     bool PanelShown() { return Find("Gate/Panel")->activeSelf(); }
@@ -113,6 +117,18 @@ TEST_F(BootTest, TheParentsChoiceIsKeptForTheNextLaunches) {
     EXPECT_EQ(Prefs::GetInt("PersonalisedAds"), 1);
 }
 
+TEST_F(BootTest, ForYoungChildrenTheSwitchIsHiddenAndAdsAreNeverPersonalised) {
+    Prefs::SetInt("PersonalisedAds", 1);  // chosen before the family rules came in
+    StartSplash({{"IsForFamily", true}});
+    EXPECT_FALSE(Find("Gate/Switch")->activeSelf());
+    EXPECT_FALSE(Gate()->yesFlag);
+    EXPECT_FALSE(AdsInitilizer::PersonlizedAds);
+    Gate()->Ads();
+    EXPECT_FALSE(AdsInitilizer::PersonlizedAds) << "fixed at no";
+    EXPECT_EQ(Find("Gate/Switch")->GetComponent<Image>()->sprite.name(), "switch_no");
+    EXPECT_EQ(Prefs::GetInt("PersonalisedAds"), 1) << "the stored choice is left alone";
+}
+
 TEST_F(BootTest, TheHolderKeepsTheLinksAndOneCopyPerRun) {
     StartSplash();
     AssignAdIds_KZ* ids = AssignAdIds_KZ::instance.Get();
@@ -123,6 +139,8 @@ TEST_F(BootTest, TheHolderKeepsTheLinksAndOneCopyPerRun) {
     EXPECT_TRUE(Device::Get().IsScreenKeptAwake());
 
     Gate()->VisitWebsite();
+    EXPECT_TRUE(device->openedURLs.empty()) << "only once a grown-up has answered the gate";
+    for (int n : std::vector<int>(GrownUpsGate::instance->answer)) GrownUpsGate::instance->Key(n);
     EXPECT_EQ(device->openedURLs, std::vector<std::string>{"https://example.com/privacy"});
 
     // A place with a holder of its own: the copy goes, the first one stays.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FlowFixture.h"
+#include "flow/GrownUpsGate.h"
 #include "flow/MainMenu.h"
 #include "flow/MainMenuButtons_KZ.h"
 #include "flow/MoveLeftRight.h"
@@ -28,6 +29,7 @@ class MenuTest : public FlowFixture {
         Json objects = Json::array();
         if (withHolder) objects.push_back(Obj("AdIds", {Comp("AssignAdIds_KZ")}));
         objects.push_back(Obj("AB"));
+        objects.push_back({{"template", "GrownUpsGate"}});
         objects.push_back(
             Obj("Menu", {Comp("AudioSource", {{"clip", "trainHorn"}, {"playOnAwake", false}}),
                          Comp("MainMenu", {{"carHorn", "Menu"}, {"ExitPanel", "Panels/ExitPanel"}}),
@@ -84,11 +86,18 @@ TEST_F(MenuTest, AfterTheDataNoticeTheFirstBackPressOnlyClears) {
     EXPECT_TRUE(Shown("ExitPanel"));
 }
 
-TEST_F(MenuTest, LinksOpenThroughTheDeviceAndWithoutAHolderNothingOpens) {
+TEST_F(MenuTest, LinksOpenThroughTheGateAndTheDeviceAndWithoutAHolderNothingOpens) {
     StartMenu();
+    auto answer = [] {
+        for (int n : std::vector<int>(GrownUpsGate::instance->answer))
+            GrownUpsGate::instance->Key(n);
+    };
     Buttons()->MoreGames();
+    answer();
     Buttons()->RateUsLink();
+    answer();
     Buttons()->PrivacyPolicyLink();
+    answer();
     EXPECT_EQ(device->openedURLs,
               (std::vector<std::string>{"https://store.example.com/developer",
                                         "market://details?id=" + Device::Get().appIdentifier,

@@ -80,7 +80,8 @@ TEST_F(WaterSurfingRun, TheHomeButtonLeavesForTheSelection) {
 TEST_F(WaterSurfingRun, TheSurfingPlaceHidesTheBannerAndTheUnderwaterCrabShowsIt) {
     PlaceTrace r = testkit::PlayScript(
         dir.path(), "--seed 7",
-        "frames 1\nclick PrivacyPanel_KZ.AcceptOurPrivacyPolicy\nwait 5\nadclose\n"
+        // No interstitial covers the menu: none in the first minute of a launch.
+        "frames 1\nclick PrivacyPanel_KZ.AcceptOurPrivacyPolicy\nwait 5\n"
         "load 10\nwait 0.5\nload 4.Beach\nwait 1\ntap Room/Whale\nwait 3.5\n");
     ASSERT_EQ(r.status, 0) << r.err;
     double surfing = r.PlaceTime("10.Water Surfing"), beach = r.PlaceTime("4.Beach");
