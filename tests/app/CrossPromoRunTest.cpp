@@ -195,6 +195,13 @@ TEST_F(CrossPromoRunTest, WithShowAdsOffNothingShowsAndNothingIsWritten) {
     EXPECT_FALSE(fs::exists(dir_ / "requests.log")) << "no request either";
 }
 
+TEST_F(CrossPromoRunTest, OfflineAtTheFirstStartNothingIsStoredAndTheNextStartTriesAgain) {
+    TownRun offline = Menu("/files/five.json", std::string("network off\n") + kLookAndTap);
+    EXPECT_TRUE(Cache().empty());
+    EXPECT_FALSE(offline.LastDump(kPromoImage)["activeInHierarchy"].get<bool>());
+    ExpectShowing(Menu("/files/five.json"), kFive);
+}
+
 TEST_F(CrossPromoRunTest, TheSplashOnlyFillsTheCacheAndTheMenuShowsIt) {
     Json settings = Json::parse(testkit::ReadAll(fs::path(TOWN_SOURCE_DIR) / "data/settings.json"));
     settings["showAds"] = true;
