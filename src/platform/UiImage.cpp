@@ -39,6 +39,16 @@ void Image::SetNativeSizeOnScreen() {
     size = {size.x / std::abs(scale.x), size.y / std::abs(scale.y)};
 }
 
+void Image::SetNativeSizeInParent() {
+    if (!sprite) return;
+    Transform* parent = transform()->GetParent();
+    Vec3 scale = parent ? parent->GetLossyScale() : Vec3{1, 1, 1};
+    if (scale.x == 0 || scale.y == 0) return;
+    SetNativeSize();
+    Vec2& size = transform()->sizeDelta;
+    size = {size.x / std::abs(scale.x), size.y / std::abs(scale.y)};
+}
+
 void Image::SetFillAmount(float f) {
     fillAmount_ = std::isnan(f) ? 0.0f : std::clamp(f, 0.0f, 1.0f);
 }

@@ -46,6 +46,10 @@ class Image : public Graphic {
     // out in pixels (scale 0.01) the rect becomes the sprite's pixels. Nothing happens
     // without a sprite or with a zero scale.
     void SetNativeSizeOnScreen();
+    // Sizes the rect to the sprite's pixels as the image's parent counts them: under a layer
+    // laid out in pixels (scale 0.01) the rect becomes the sprite's pixels, and the image's
+    // own scale still applies on top. Nothing happens without a sprite or with a zero scale.
+    void SetNativeSizeInParent();
 
     // The shown part of a filled image, 0..1. Writes are clamped, so a bar that is topped up
     // step by step ends at exactly 1.

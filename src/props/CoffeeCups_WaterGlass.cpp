@@ -29,7 +29,8 @@ void CoffeeCups_WaterGlass::ChangeSprite(int index) {
         myImage->sprite = full;
     else if (index == kEmpty)
         myImage->sprite = empty;
-    myImage->SetNativeSize();
+    // The cups lie in the pixel layer: sized in world units they would shrink to a dot.
+    myImage->SetNativeSizeInParent();
 }
 
 }  // namespace town

@@ -400,6 +400,20 @@ TEST_F(UiTest, NativeSizeFillAndTraceState) {
     EXPECT_FLOAT_EQ(o->transform.sizeDelta.x, 2.5f);
     EXPECT_FLOAT_EQ(o->transform.sizeDelta.y, 1.2f);
 
+    // In a layer laid out in pixels, the two other sizings: the sprite's pixels as the layer
+    // counts them (the image's own scale still applies), and its pixels on screen.
+    GameObject* layer = GameObject::Create("Layer", canvas);
+    layer->transform.SetLocalScale({0.01f, 0.01f, 1});
+    GameObject* cup = GameObject::Create("Cup", layer);
+    cup->transform.SetLocalScale({0.8f, 0.8f, 1});
+    auto* cupImage = cup->AddComponent<Image>();
+    cupImage->sprite = pic;
+    cupImage->SetNativeSizeInParent();
+    EXPECT_FLOAT_EQ(cup->transform.sizeDelta.x, 250);
+    EXPECT_FLOAT_EQ(cup->transform.sizeDelta.y, 120);
+    cupImage->SetNativeSizeOnScreen();
+    EXPECT_FLOAT_EQ(cup->transform.sizeDelta.x, 312.5f);
+
     img->SetFillAmount(0.57f);
     img->SetFillAmount(img->fillAmount() + 0.6f);
     EXPECT_EQ(img->fillAmount(), 1) << "a bar topped up past full ends at exactly 1";

@@ -24,6 +24,7 @@ def make_beach():
     make_critters()
     make_fishing()
     make_mud()
+    make_litter()
 
 
 def make_scene():
@@ -248,3 +249,12 @@ def make_mud():
     s.rect(24, 4, 32, 14, "#8d5a2b", rx=6)
     s.path("M 14,90 L 66,90 L 60,134 Q 40,150 20,134 Z", "#ff9f1c")
     put("spade", s, note="the spade that digs mud")
+
+
+def make_litter():
+    s = Svg(90, 50, 4)
+    s.rect(8, 12, 58, 28, "#81d4fa", rx=10)
+    s.rect(64, 18, 12, 16, "#81d4fa", rx=3)
+    s.rect(74, 16, 10, 20, "#1e88e5", rx=3)
+    s.rect(22, 16, 26, 20, WHITE)
+    put("beach_bottle", s, note="an empty plastic bottle lying on the sand, for the bin")

@@ -155,7 +155,8 @@ def make_bin():
 
 
 POTS = [("Orange", ORANGE), ("Pink", "#ff80ab"), ("Red", RED), ("Green", "#4caf50"),
-        ("Blue", "#42a5f5")]
+        ("Purple", "#9c5fd0"), ("DarkBlue", "#1e4fa8"), ("Blue", "#42a5f5"),
+        ("DarkGreen", "#2e7d32")]
 
 
 def make_painting():

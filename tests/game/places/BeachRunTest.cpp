@@ -172,5 +172,13 @@ TEST_F(BeachRun, TwoQuickTapsReelInYetTheCastStillHangsAFishThatTheNextTapHides)
     EXPECT_FALSE(Enabled(fish[1])) << "the next tap hides it and casts again";
 }
 
+TEST_F(BeachRun, LitterCarriedIntoTheBinCountsTenTowardsGarbage) {
+    PlaceTrace r = Play("drag Play/Bottle Play/Bin 0.4\nwait 0.15\ndump Play/Bin\n");
+    auto garbage = r.Prefs("garbage");
+    ASSERT_EQ(garbage.size(), 1u);
+    EXPECT_EQ(garbage[0]["value"], 10);
+    EXPECT_TRUE(r.LastDump("Play/Bin")["Animation"]["playing"].get<bool>());
+}
+
 }  // namespace
 }  // namespace town

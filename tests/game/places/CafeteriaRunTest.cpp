@@ -203,5 +203,50 @@ TEST_F(CafeteriaRun, AJugThatTheJuicerCouldHideOrThatTakesNoFruitIsRefused) {
     }
 }
 
+TEST_F(CafeteriaRun, ACoffeeCarriedToASeatedFaceIsDrunkAndTheCupStaysInSight) {
+    PlaceTrace r = Play(
+        "press Boy1\nmove 2 0\nmove -2 0.5\nmove Chair1_Cafeteria\nrelease\nwait 0.3\n"
+        "drag Play/Cup1 Play/CoffeeMachine 0.4\nwait 0.3\ntap Play/CoffeeMachine\nwait 1.1\n"
+        "dump Play/ItemParent/Cup1\n"
+        "press Play/ItemParent/Cup1\nmove 0 1\nmove Play/ItemParent/Boy1/Face\nframes 3\n"
+        "release\nwait 0.5\ndump Play/ItemParent/Cup1\n");
+    ASSERT_EQ(r.Of("character").at(0)["seat"], "Chair1_Cafeteria");
+    auto cup = r.Dumps("Play/ItemParent/Cup1");
+    ASSERT_EQ(cup.size(), 2u);
+    EXPECT_EQ(cup[0]["Image"]["sprite"], "coffee_cup_full");
+    EXPECT_EQ(cup[1]["Image"]["sprite"], "coffee_cup_empty");
+    for (const Json& c : cup)
+        EXPECT_EQ(c["size"], Json::array({96.0, 74.0})) << "each picture keeps the cup's size";
+    EXPECT_EQ(r.Count("Drink"), 1);
+}
+
+TEST_F(CafeteriaRun, ABrushPaintsThePictureInWhileHeldOnItAndAPotStartsItAfresh) {
+    const std::string brush = "Play/ItemParent/Bursh";
+    const std::string picture = "Play/Easel/CharacterImgs";
+    // Where the finger holds a brush by its middle so that its tip dips into a pot.
+    const std::string kTipOnRed = "1.1 3.52", kTipOnBlue = "2.9 3.52";
+    PlaceTrace r = Play(
+        // Dipped in the red pot, then held on the picture, lifted off and put back.
+        "press " + brush + "\nmove " + kTipOnRed + "\nframes 3\nmove " + picture +
+        "\nframes 50\ndump " + picture + "\nmove 0 -1\nframes 5\nmove " + picture +
+        "\nframes 50\ndump " + picture + "\ndump " + brush +
+        "/Red\n"
+        // Let go: the brush goes back to its spot. A pot starts the next picture from clear.
+        "release\nframes 2\ndump " +
+        brush + "\npress Play/ItemParent/Bursh2\nmove " + kTipOnBlue + "\nframes 3\nmove " +
+        picture + "\nframes 10\ndump " + picture + "\nrelease\n");
+    auto shown = r.Dumps(picture);
+    ASSERT_EQ(shown.size(), 3u);
+    auto alpha = [](const Json& d) { return d["Image"]["color"][3].get<double>(); };
+    EXPECT_GT(alpha(shown[0]), 0.1);
+    EXPECT_GT(alpha(shown[1]), alpha(shown[0]) + 0.1) << "put back, it went on where it stopped";
+    EXPECT_LT(alpha(shown[2]), alpha(shown[0])) << "the blue pot started it afresh";
+    EXPECT_FALSE(r.LastDump(brush + "/Red").is_null()) << "the tip is named after its pot";
+    Json rest = r.LastDump(brush);
+    EXPECT_EQ(rest["localPosition"], Vec(1129, -154));
+    EXPECT_FLOAT_EQ(rest["Rigidbody2D"]["gravityScale"].get<float>(), 0);
+    EXPECT_GE(r.Count("paintingSound"), 2);
+}
+
 }  // namespace
 }  // namespace town

@@ -158,5 +158,16 @@ TEST_F(KitchenRun, PotsPictureAndToyAnswerWithAClickEach) {
     EXPECT_EQ(r.Clicks(), 5);
 }
 
+TEST_F(KitchenRun, TheOpenFridgeKeepsWhatIsCarriedInAndTheShutOneNothing) {
+    PlaceTrace r = Play(
+        "tap Fridge\nframes 2\ndrag CoffeeMug Room/Fridge 0.5\nwait 0.3\n"
+        "tap Room/Fridge/DoorOpen\nframes 2\ndrag Can Room/Fridge 0.5\nwait 0.3\n"
+        "dump CoffeeMug\ndump Can\n");
+    EXPECT_EQ(r.LastDump("Room/Fridge/Items/CoffeeMug")["parent"], "Room/Fridge/Items");
+    EXPECT_FALSE(Enabled(r.LastDump("Room/Fridge/Items/CoffeeMug"), "BoxCollider2D"))
+        << "kept with the rest of the food once the door shut";
+    EXPECT_EQ(r.LastDump("Play/ItemParent/Can")["parent"], "Play/ItemParent");
+}
+
 }  // namespace
 }  // namespace town
