@@ -12,6 +12,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -100,6 +101,8 @@ class SelfCrossPromoUtils {
     // Removes the cached pictures at or past `count` and any staged leftovers, found by
     // listing the data folder.
     static void RemovePicturesFrom(int count);
+    // Removes only the staged leftovers of an update that did not finish.
+    static void RemoveStagedPictures() { RemovePicturesFrom(std::numeric_limits<int>::max()); }
 };
 
 }  // namespace town

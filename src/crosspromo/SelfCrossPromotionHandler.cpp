@@ -65,10 +65,12 @@ void SelfCrossPromotionHandler::Start() {
     if (!RemoteSettings::Get().GetBool("showAds", false) && !testing) return;
     // The address is a setting; without one the request fails and nothing is stored.
     configFileUrl = RemoteSettings::Get().GetString("crossPromoUrl", "");
-    if (Utils::ConfigFileExists()) {
-        loadConfig();
+    if (Utils::ConfigFileExists()) loadConfig();
+    if (_currentDesc) {
         StartRoutine(updateUI(false));
     } else if (Network::Get().IsReachable()) {
+        // Nothing cached, or a cache that no longer reads: fetch the feed afresh rather than
+        // stay without one for good.
         checkForUpdates();
     }
     if (logOn) Log::Info("SelfCrossPromo: data path: " + Utils::GetSettingsFilePath().string());
@@ -162,7 +164,7 @@ Routine SelfCrossPromotionHandler::updateMoreAppsPage(std::string responseJson) 
 
     // Every picture of the new version first arrives under its staged name; the cache
     // changes only once all of them are here and decode.
-    Utils::RemovePicturesFrom(INT32_MAX);  // staged leftovers of an earlier attempt
+    Utils::RemoveStagedPictures();  // leftovers of an earlier attempt
     for (size_t i = 0; i < fresh->Items.size(); ++i) {
         co_await downloadImage(static_cast<int>(i), fresh->Items[i], true);
         if (!lastImageOk_) {
@@ -170,7 +172,7 @@ Routine SelfCrossPromotionHandler::updateMoreAppsPage(std::string responseJson) 
             Log::Warning("SelfCrossPromo: version " + std::to_string(fresh->Version) +
                          " not taken: the picture of " + fresh->Items[i].Id +
                          " did not arrive; the cache stays as it was");
-            Utils::RemovePicturesFrom(INT32_MAX);
+            Utils::RemoveStagedPictures();
             co_return;
         }
     }
@@ -181,7 +183,7 @@ Routine SelfCrossPromotionHandler::updateMoreAppsPage(std::string responseJson) 
         if (ec) {
             Log::Error("SelfCrossPromo: cannot store picture " + std::to_string(i) + ": " +
                        ec.message());
-            Utils::RemovePicturesFrom(INT32_MAX);
+            Utils::RemoveStagedPictures();
             co_return;
         }
     }

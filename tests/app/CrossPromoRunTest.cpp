@@ -172,6 +172,14 @@ TEST_F(CrossPromoRunTest, BrokenAndHostileAnswersLeaveTheLastGoodCacheAndTheMenu
     }
 }
 
+TEST_F(CrossPromoRunTest, ACachedDescriptorThatNoLongerReadsIsFetchedAfresh) {
+    Menu("/files/five.json");
+    folder_.Write("data/" + std::string(kDescriptor), "{\"Version\": 9, \"AppsList-Andr");
+    TownRun again = Menu("/files/five.json");
+    EXPECT_EQ(Cache()[kDescriptor], Served("five.json"));
+    ExpectShowing(again, kFive);
+}
+
 TEST_F(CrossPromoRunTest, ASlowAnswerIsAwaitedAndARedirectOnTheSameSchemeIsFollowed) {
     TownRun slow = Menu("/slow/1/five.json");
     EXPECT_EQ(Names(Cache()), Pictures(5));
