@@ -13,7 +13,14 @@ void EventReporting::ReportAdEvent(AdAction adAction, AdType adType, const std::
 }
 
 void EventReporting::MaxOrAdmob(AdType adType, const std::string& failOrSHow) {
+    Analytics::Get().CustomEvent("MaxAdsThroughRemote", {{Analytics::Name(adType), failOrSHow}});
     Log::Info(std::string("MaxAdsThroughRemote ") + Analytics::Name(adType) + " " + failOrSHow);
+}
+
+void AdCallbackTargets::InterstitialClosed() {
+    GameObject* target = interstitial.Get();
+    interstitial = nullptr;
+    if (target) target->SendMessage("AdWatched");
 }
 
 void EventReporting::AdImpression(const std::string& platform, const std::string& source,

@@ -20,7 +20,8 @@ class EventReporting {
     static void ReportAdEvent(AdAction adAction, AdType adType, const std::string& sdkName,
                               const std::string& placement);
     // The network decision of a request ("MaxRequested", "MaxShow", "AdmobFailed", ...):
-    // a log line "MaxAdsThroughRemote" with the ad type and the text.
+    // the engine analytics' event "MaxAdsThroughRemote" with the one entry
+    // (ad type name -> text), and a log line with both.
     static void MaxOrAdmob(AdType adType, const std::string& failOrSHow);
 
     // "ad_impression" to the mobile analytics with "ad_platform", "ad_source",
@@ -37,6 +38,11 @@ class EventReporting {
 struct AdCallbackTargets {
     static inline Ref<GameObject> rewarded;
     static inline Ref<GameObject> interstitial;
+
+    // A closed interstitial of either network: "AdWatched" to `interstitial`, which is
+    // cleared first, so one advertisement answers one request and a later one cannot
+    // unlock an earlier item.
+    static void InterstitialClosed();
 };
 
 }  // namespace town

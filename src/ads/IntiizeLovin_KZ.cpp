@@ -144,6 +144,8 @@ void IntiizeLovin_KZ::OnInterstitial(const AdAnswer& a) {
                 if (obj->GetComponent("InterstitialBasedItemsUnlocking_KZ"))
                     Log::Info("Inter callback in Max");
             }
+            // An interstitial lock waits for a closed interstitial of either network.
+            AdCallbackTargets::InterstitialClosed();
             LoadInterstitialAd();
             ReArmAppOpen();
             break;

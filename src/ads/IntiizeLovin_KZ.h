@@ -10,7 +10,8 @@
 // vibrates, shows the toast "MAX SDK Initialized" and loads the first interstitial and
 // rewarded video. A failed load is tried again after 2^min(n, 6) seconds of real time for
 // the n-th failure in a row (2, 4, ... 64 s); a load that succeeds starts the count again.
-// A reward sends "VideoWatches" to AdCallbackTargets::rewarded.
+// A reward sends "VideoWatches" to AdCallbackTargets::rewarded; a closed interstitial
+// "AdWatched" to AdCallbackTargets::interstitial.
 //
 // Every answer of the network, from whatever thread, reaches this component only through
 // the main-thread dispatcher. Every operation is guarded: a fault is dropped (KitRun).

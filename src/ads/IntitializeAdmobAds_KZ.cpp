@@ -251,8 +251,7 @@ void IntitializeAdmobAds_KZ::OnInterstitial(const AdAnswer& a) {
             EventReporting::ReportAdEvent(Action::FailedShow, Type::Interstitial, "admob", "GA");
             break;
         case Kind::Hidden:
-            if (GameObject* target = AdCallbackTargets::interstitial.Get())
-                target->SendMessage("AdWatched");
+            AdCallbackTargets::InterstitialClosed();
             interstitial.reset();
             Prefs::SetInt(PrefKeys::InterstitialID, 0);
             RequestAdmobInterstitial();
@@ -314,10 +313,16 @@ void IntitializeAdmobAds_KZ::OnRewarded(const AdAnswer& a) {
             // Cleared while it is on screen, like every full-screen advertisement, so that
             // coming back from it does not bring up the app-open advertisement.
             IsFromAd = false;
+            // The network shows an object once: it is no longer there to be offered.
+            rewardBasedVideo->loaded = false;
+            rewardBasedVideo->shown = true;
             break;
         case Kind::Hidden:
             IsFromAd = false;
             StartRoutine(ResetAppOpen(0.5f));
+            // Closed before its reward: the reward did not replace it, so the next video
+            // loads now, ready for the child's next try.
+            if (rewardBasedVideo->shown) LoadRewardBasedVideo();
             break;
         case Kind::RewardReceived:
             EventReporting::ReportAdEvent(Action::RewardReceived, Type::RewardedVideo, "admob",

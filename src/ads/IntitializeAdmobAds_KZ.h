@@ -17,8 +17,9 @@
 // the background behind it) and set again after it closes, at once when the remote
 // "OpenAppads" is true, else after 0.5 s of real time (ResetAppOpen).
 //
-// A closed interstitial sends "AdWatched" to AdCallbackTargets::interstitial; a rewarded
-// video's reward sends "VideoWatches" to AdCallbackTargets::rewarded. Every answer of the
+// A closed interstitial sends "AdWatched" to AdCallbackTargets::interstitial (once); a rewarded
+// video's reward sends "VideoWatches" to AdCallbackTargets::rewarded. A rewarded video closed
+// before its reward is used up all the same: the next one loads as it closes. Every answer of the
 // network reaches this component only through the main-thread dispatcher.
 #pragma once
 
@@ -41,10 +42,12 @@ class IntitializeAdmobAds_KZ : public Component {
 
     static inline Ref<IntitializeAdmobAds_KZ> instance;
 
-    // One advertisement object of the network: its unit and whether it has loaded.
+    // One advertisement object of the network: its unit, whether it has loaded, and whether
+    // it has been on screen (an object shows once).
     struct AdmobAd {
         std::string unit;
         bool loaded = false;
+        bool shown = false;
     };
     // The current banner, interstitial and rewarded video; absent until requested.
     static inline std::optional<AdmobAd> bannerView, interstitial, rewardBasedVideo;

@@ -47,6 +47,16 @@ void SetLocalZ(Transform* t, float z) {
     t->SetLocalPosition({p.x, p.y, z});
 }
 
+// The roots of the place that `self` belongs to. A place is built beside the one it
+// replaces, so at load the scene still holds the old place's roots: they are not walked.
+std::vector<GameObject*> OwnPlaceRoots(const GameObject* self) {
+    std::vector<GameObject*> roots;
+    uint32_t serial = self->buildSerial();
+    for (GameObject* root : self->scene()->roots)
+        if (root->buildSerial() == serial || serial == 0) roots.push_back(root);
+    return roots;
+}
+
 bool IsAudioCarrier(const std::string& name) {
     return name == "ToothBursh" || name == "Hair Dryer";
 }
@@ -57,7 +67,7 @@ Status CheckTubMask(const DragAndDropTarvo& d) {
     const GameObject* self = d.gameObject();
     if (self->isTemplate() || !self->scene()) return {};
     bool hasTub = false, hasMask = false;
-    for (GameObject* root : self->scene()->roots)
+    for (GameObject* root : OwnPlaceRoots(self))
         root->VisitSubtree(true, [&](const GameObject* o) {
             if (o->name == "TubCollider_DayCare" && o->CompareTag("Chair")) hasTub = true;
             if (o->name == "TubPlayerPosition-Mask") hasMask = true;
@@ -121,7 +131,8 @@ Status CheckSeatsClearOfPanel(const DragAndDropTarvo& d) {
     if (self->isTemplate() || !self->scene() || !layer) return {};
     std::vector<const GameObject*> seats, characters;
     std::vector<const BoxCollider2D*> areas;
-    for (GameObject* root : self->scene()->roots)
+    const std::vector<GameObject*> roots = OwnPlaceRoots(self);
+    for (GameObject* root : roots)
         root->VisitSubtree(true, [&](const GameObject* o) {
             if (o->isTemplate()) return true;
             if (o->CompareTag("Chair") && o->GetComponent<BoxCollider2D>()) seats.push_back(o);
@@ -133,7 +144,7 @@ Status CheckSeatsClearOfPanel(const DragAndDropTarvo& d) {
         });
     auto find = [&](std::string_view name) -> GameObject* {
         GameObject* found = nullptr;
-        for (GameObject* root : self->scene()->roots)
+        for (GameObject* root : roots)
             root->VisitSubtree(true, [&](const GameObject* o) {
                 if (o->name == name && !found) found = const_cast<GameObject*>(o);
                 return !found;
@@ -195,7 +206,7 @@ void WarnSmallTouchAreas(const DragAndDropTarvo& d) {
         }
         for (Transform* child : o->transform.children()) visit(child->gameObject());
     };
-    for (GameObject* root : self->scene()->roots) visit(root);
+    for (GameObject* root : OwnPlaceRoots(self)) visit(root);
 }
 
 Status CheckController(const DragAndDropTarvo& d) {

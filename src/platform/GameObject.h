@@ -63,6 +63,7 @@ class GameObject final : public EngineObject {
     bool destroyPending_ = false;
     int transformListeners_ = 0;   // components that follow this object's moves (bodies)
     uint8_t contactHandlers_ = 0;  // ContactHandler bits of its components' types
+    uint32_t buildSerial_ = 0;     // the batch that built it; 0 when made in play
 
   public:
     static const char* StaticTypeName() { return "GameObject"; }
@@ -133,6 +134,9 @@ class GameObject final : public EngineObject {
     Scene* scene() const { return scene_; }
     // True while a template object, kept out of play, waits to be copied.
     bool isTemplate() const { return isTemplate_; }
+    // Which design-data batch built the object (0: made during play). A place is built
+    // beside the one it replaces, so a check at load walks only the roots of its own batch.
+    uint32_t buildSerial() const { return buildSerial_; }
 
     // Sends a named operation to every component of this object that has one; an object
     // with no receiver ignores it.

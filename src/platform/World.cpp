@@ -202,6 +202,7 @@ GameObject* World::CreateObject(std::string_view name, GameObject* parent) {
     owned_[o->id().index] = std::move(owned);
     ++liveObjects_;
     o->name = std::string(name);
+    o->buildSerial_ = batch_ > 0 ? buildSerial_ : 0;
     if (parent) {
         o->transform.parent_ = &parent->transform;
         parent->transform.children_.push_back(&o->transform);

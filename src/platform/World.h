@@ -112,7 +112,9 @@ class World {
     Scene& templates() { return templates_; }
     // Builds objects without running their lifecycle (design-data loading); Activate then
     // starts them as a whole, so Awake sees every field of every object filled.
-    void BeginBatch() { ++batch_; }
+    void BeginBatch() {
+        if (batch_++ == 0) ++buildSerial_;
+    }
     void EndBatch(const std::vector<GameObject*>& roots);
     // Moves a root into the template store, where it waits to be copied and never runs.
     void MoveToTemplates(GameObject* root);
@@ -212,6 +214,7 @@ class World {
     Scene survivors_;
     Scene templates_;
     int batch_ = 0;
+    uint32_t buildSerial_ = 0;  // numbers the outermost batches, for GameObject::buildSerial
 
     std::vector<Entry> updateList_;
     std::vector<Entry> fixedList_;

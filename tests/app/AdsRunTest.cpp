@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -125,6 +127,92 @@ TEST_F(AdsRunTest, AnswersFromTheNetworksThreadsGiveTheSameLaunch) {
     EXPECT_EQ(shown[0]["network"], "applovin");
     EXPECT_FALSE(Ad("loaded", "banner").empty());
     ASSERT_EQ(Ad("closed", "interstitial").size(), 1u);
+}
+
+// In the hotel room, entered once the menu's interstitial has closed.
+const char* const kToHotel = "wait 12\nload 3\nwait 1\n";
+
+TEST_F(AdsRunTest, APlayBreakCountsDownWithPlayStoppedThenShowsAnAdAndPlayGoesOn) {
+    Run("", std::string(kToHotel) + "wait 61\ndump AdsInPlay/AdPanel/Text\nwait 12\n");
+    double hotel = PlaceTime("3.HotelRoom");
+    std::vector<std::pair<double, double>> scales;
+    for (const Json& e : Of("timescale"))
+        if (e["t"].get<double>() > hotel) scales.push_back({e["t"], e["value"]});
+    ASSERT_EQ(scales.size(), 2u);
+    EXPECT_EQ(scales[0].second, 0);
+    EXPECT_NEAR(scales[0].first - hotel, 60, 0.2) << "after the place's minute of play";
+    EXPECT_EQ(scales[1].second, 1);
+    EXPECT_NEAR(scales[1].first, scales[0].first, 0.05) << "no game time passes in the countdown";
+    bool counting = false;
+    for (const Json& e : Of("object"))
+        if (e["path"] == "AdsInPlay/AdPanel/Text")
+            counting = e["Text"]["text"].get<std::string>().starts_with(" Loading Ad in ");
+    EXPECT_TRUE(counting) << "the countdown is on screen as play stops";
+    auto shown = Ad("displayed", "interstitial");
+    ASSERT_EQ(shown.size(), 2u) << "the menu's and the break's";
+    EXPECT_NEAR(shown[1]["t"].get<double>() - scales[1].first, 1.5, 0.3) << "after the fade";
+    EXPECT_EQ(Ad("closed", "interstitial").size(), 2u);
+}
+
+TEST_F(AdsRunTest, ARewardedLockOpensOnlyForAVideoWatchedToTheEndAndStaysOpen) {
+    Run("", std::string(kToHotel) +
+                "tap HotelFrogVideoLock\nwait 0.5\ntap AdsInPlay/RewardPopup/Watch\nwait 1\n"
+                "adclose\nwait 1\n"  // closed early: no reward
+                "tap HotelFrogVideoLock\nwait 0.5\ntap AdsInPlay/RewardPopup/Watch\nwait 9\n");
+    ASSERT_EQ(Ad("displayed", "rewarded").size(), 2u);
+    ASSERT_EQ(Ad("reward").size(), 1u);
+    std::vector<std::pair<Json, double>> stored;
+    for (const Json& e : Of("prefs"))
+        if (e["key"] == "HotelFrogVideoLock") stored.push_back({e["value"], e["t"]});
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].first, 1);
+    EXPECT_GE(stored[0].second, Ad("reward")[0]["t"].get<double>());
+
+    trace_ = testkit::RunTownScript(dir_, "", "wait 12\nload 3\nwait 1\ndump Room/Toys/Frog\n");
+    Json duck;
+    for (const Json& e : Of("object"))
+        if (e["path"] == "Room/Toys/Frog") duck = e;
+    ASSERT_FALSE(duck.is_null());
+    EXPECT_EQ(duck["Button"]["enabled"], true) << "open on the next launch";
+    EXPECT_TRUE(Ad("displayed", "rewarded").empty());
+}
+
+TEST_F(AdsRunTest, WithoutNetworkTheNoInternetPopupShowsAndNothingHangs) {
+    Run("", std::string(kToHotel) +
+                "network off\ntap HotelFrogVideoLock\nwait 8\n"
+                "dump AdsInPlay/NoInternet\nnetwork on\n"
+                "tap AdsInPlay/NoInternet/Retry\nwait 0.5\n"
+                "dump AdsInPlay/NoInternet\n");
+    std::vector<std::string> toasts;
+    for (const Json& e : Of("toast")) toasts.push_back(e["text"]);
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), "No, Network Available"), toasts.end());
+    std::vector<bool> shown;
+    for (const Json& e : Of("object"))
+        if (e["path"] == "AdsInPlay/NoInternet") shown.push_back(e["active"]);
+    EXPECT_EQ(shown, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(Ad("displayed", "rewarded").empty());
+}
+
+TEST_F(AdsRunTest, EveryLockOfTheBuiltPlacesTakesTheChildsTap) {
+    // Each built play place of the registry, loaded in turn from the selection, as the child
+    // goes, and left to settle.
+    std::ifstream in(fs::path(TOWN_SOURCE_DIR) / "data" / "places.json");
+    Json doc = Json::parse(in);
+    std::string script;
+    int places = 0;
+    const Json& list = doc["places"];
+    for (size_t i = 3; i < list.size(); ++i) {  // after the splash, the menu and the selection
+        if (!list[i]["file"].is_string() || list[i]["name"] == "Sample") continue;
+        // by build index: some names hold a space
+        script += "load " + std::to_string(i) + "\nframes 3\nload 2\nframes 1\n";
+        ++places;
+    }
+    ASSERT_GE(places, 2);
+    trace_ = testkit::RunTownScript(dir_, "", script);
+    EXPECT_EQ(Of("place").size(), 1u + 2u * places) << "the splash, then each place and back";
+    for (const Json& e : Of("log"))
+        EXPECT_EQ(e["text"].get<std::string>().find("a tap on this lock"), std::string::npos)
+            << e["text"];
 }
 
 }  // namespace

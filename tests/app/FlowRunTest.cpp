@@ -88,7 +88,8 @@ TEST_F(FlowRunTest, TheMenuBackKeyTogglesTheExitPanelAndTheLinksOpenThroughTheDe
 }
 
 // The places the tour passes through, from the registry: the flow, then each built play
-// place entered from the selection and back to it, then the sample.
+// place entered from the selection and back to it (the two reached from the beach entered
+// through it), then the sample.
 std::vector<std::string> ToursPlaces() {
     std::ifstream in(fs::path(TOWN_SOURCE_DIR) / "data" / "places.json");
     Json doc = Json::parse(in);
@@ -100,6 +101,9 @@ std::vector<std::string> ToursPlaces() {
             name == "10.Water Surfing")
             continue;
         places.push_back(name);
+        if (name == "4.Beach")  // the tour goes under water and surfing from the beach
+            for (const char* p : {"9.Under Water", "2.Selection", "4.Beach", "10.Water Surfing"})
+                places.push_back(p);
         places.push_back("2.Selection");
     }
     places.push_back("Sample");
@@ -124,6 +128,25 @@ TEST_F(FlowRunTest, TheTourGoesFromTheSplashThroughEachBuiltPlaceToTheSample) {
     }
 }
 
+TEST_F(FlowRunTest, EachPlayPlaceLoadsStraightAfterAnyOtherOneThatItMeets) {
+    // A place is built beside the one it replaces: its load checks must see only its own
+    // objects. Every built play place straight after the one before it in the registry,
+    // then back in the other order.
+    std::ifstream in(fs::path(TOWN_SOURCE_DIR) / "data" / "places.json");
+    Json doc = Json::parse(in);
+    std::vector<size_t> built;
+    for (size_t i = 3; i < doc["places"].size(); ++i)
+        if (doc["places"][i]["file"].is_string() && doc["places"][i]["name"] != "Sample")
+            built.push_back(i);
+    std::string script;
+    for (size_t i : built) script += "load " + std::to_string(i) + "\nframes 2\n";
+    for (auto it = built.rbegin(); it != built.rend(); ++it)
+        script += "load " + std::to_string(*it) + "\nframes 2\n";
+    TownRun r = Town("--place 3", script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.Of("place").size(), 2 * built.size() + 1);
+}
+
 TEST_F(FlowRunTest, FromTheMenuToTheHotelRoomAndHomeAgain) {
     TownRun r = Town("",
                      "wait 0.5\n"
@@ -143,11 +166,12 @@ TEST_F(FlowRunTest, FromTheMenuToTheHotelRoomAndHomeAgain) {
 }
 
 TEST_F(FlowRunTest, ThePlacesNotBuiltYetShowGreyedOnTheSelectionAndTakeNoTap) {
-    TownRun r = Town("--place 2.Selection",
-                     "frames 2\ndump Canvas/Places/RoofTopButton\ndump Canvas/Places/KitchenButton\n"
-                     "dump Canvas/Places/BeachButton\n"
-                     "tap RoofTopButton\nframes 3\ndump Loaders/RoofTopLoader\n"
-                     "tap KitchenButton\nframes 3\ndump Loaders/KitchenLoader\n");
+    TownRun r =
+        Town("--place 2.Selection",
+             "frames 2\ndump Canvas/Places/RoofTopButton\ndump Canvas/Places/KitchenButton\n"
+             "dump Canvas/Places/BeachButton\n"
+             "tap RoofTopButton\nframes 3\ndump Loaders/RoofTopLoader\n"
+             "tap KitchenButton\nframes 3\ndump Loaders/KitchenLoader\n");
     ASSERT_EQ(r.status, 0) << r.err;
     Json roofTop = Dump(r, "Canvas/Places/RoofTopButton");
     Json kitchen = Dump(r, "Canvas/Places/KitchenButton");

@@ -23,6 +23,7 @@ from . import cafeteria
 from . import eating_table
 from . import dino_park
 from . import egypt
+from . import underwater
 from . import share
 
 # Each entry draws one group of sprites; a new place adds its module here.
@@ -46,6 +47,7 @@ MAKERS = [
     eating_table.make_eating_table,
     dino_park.make_dino_park,
     egypt.make_egypt,
+    underwater.make_underwater,
     share.make_share,
 ]
 

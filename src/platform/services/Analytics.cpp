@@ -94,6 +94,12 @@ void Analytics::LogEvent(std::string_view name, const TraceJson& params) {
     Send("mobile", name, params);
 }
 
+void Analytics::Initialize() {
+    if (initialized_) return;
+    initialized_ = true;
+    Send("game", "initialize", nullptr);
+}
+
 void Analytics::AdEvent(AdAction action, AdType type, std::string_view sdkName,
                         std::string_view placement) {
     Send("game", "ad_event",

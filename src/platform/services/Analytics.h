@@ -39,6 +39,9 @@ class Analytics {
     // `params` is a JSON object (or null for none); its order is kept.
     void CustomEvent(std::string_view name, const TraceJson& params = nullptr);
     void LogEvent(std::string_view name, const TraceJson& params = nullptr);
+    // Starts the game-analytics service: its event "initialize", once a run.
+    void Initialize();
+    bool initialized() const { return initialized_; }
     // Game-analytics event "ad_event" with action, adType, sdkName and placement.
     void AdEvent(AdAction action, AdType type, std::string_view sdkName,
                  std::string_view placement);
@@ -51,6 +54,7 @@ class Analytics {
     virtual void Record(const TraceJson& event) = 0;
 
   private:
+    bool initialized_ = false;
     void Send(const char* service, std::string_view name, const TraceJson& params);
 };
 

@@ -140,6 +140,36 @@ TEST_F(AdWrappersTest, ARewardedVideoClosedWithoutItsRewardStillReArmsTheAppOpen
     }
 }
 
+TEST_F(AdWrappersTest, ASecondNetworkVideoShownOnceMakesWayForTheNextOneHoweverItEnds) {
+    StartHolder();
+    StartNetworks();
+    Admob()->HasRewardedAvaiable();
+    Wait(1);
+    AdCallbackTargets::rewarded = GameObject::Create("Lock");
+    for (bool toTheEnd : {false, true, false}) {
+        SCOPED_TRACE(toTheEnd ? "watched to the end" : "closed early");
+        ASSERT_TRUE(Admob()->HasRewardedAvaiable());
+        trace.Clear();
+        Admob()->ShowRewardedAd();
+        Wait(toTheEnd ? AdNetwork::kCountdownSeconds + 0.1 : 0.5);
+        ASSERT_NE(AdNetworks::OnScreen(), nullptr);
+        AdNetworks::OnScreen()->Close();
+        Wait(1);
+        EXPECT_EQ(Ads("reward", "admob").size(), toTheEnd ? 1u : 0u);
+        size_t loads = 0;
+        for (const TraceJson& e : Ads("load", "admob")) loads += e["format"] == "rewarded";
+        EXPECT_EQ(loads, 1u) << "the next video loads once, as the last one ends";
+        // The next try shows a video: the one shown is never offered again.
+        ASSERT_TRUE(Admob()->HasRewardedAvaiable());
+        Admob()->ShowRewardedAd();
+        Wait(0.1);
+        EXPECT_TRUE(Ads("showfailed").empty());
+        EXPECT_EQ(Ads("displayed", "admob").size(), 2u);
+        AdNetworks::OnScreen()->Close();
+        Wait(1);
+    }
+}
+
 TEST_F(AdWrappersTest, ComingBackShowsTheAppOpenAdOnlyWhenAllowed) {
     StartHolder();
     StartNetworks();

@@ -91,29 +91,18 @@ TEST_F(BeachRun, CreakersSoundOnlyWhenStartedAndAThirdNumberDoesNothing) {
     EXPECT_EQ(r.Count("Toy"), 2) << "the star fish squeaks on every tap";
 }
 
-// Neither place beyond the beach is built yet: the whale's dive and the surf board ask for
-// them by name and are refused with a message naming the place; the beach stays.
-TEST_F(BeachRun, TheWhaleAsksForUnderWaterThreeSecondsLaterAndTheBoardForSurfingAtOnce) {
+// The whale's dive opens the underwater place 3 s after the tap, whatever else is tapped
+// meanwhile; the surf board opens the surfing place at once. Both load by name.
+TEST_F(BeachRun, TheWhaleLeadsUnderWaterThreeSecondsLaterAndTheBoardToSurfingAtOnce) {
     PlaceTrace r = Play(
         "tap Room/Whale\nframes 2\ndump Room/Whale\ndump Room/Whale/Spout\n"
-        "wait 1\ntap Room/SandBucket\ntap Room/PalmTree\nwait 1.5\n"
-        "dump @Beach\nwait 0.6\ntap Room/SurfBoard\nframes 3\n");
-    EXPECT_FALSE(r.LastDump("Room/Whale")["Animation"]["playing"].get<bool>());
-    EXPECT_TRUE(r.LastDump("Room/Whale/Spout")["ParticleSystem"]["playing"].get<bool>());
-    std::vector<std::string> refused;
-    double underWaterAt = -1;
-    for (const Json& e : r.Of("log")) {
-        std::string text = e["text"];
-        if (text.find("9.Under Water") != std::string::npos) {
-            refused.push_back("9.Under Water");
-            underWaterAt = e["t"].get<double>();
-        }
-        if (text.find("10.Water Surfing") != std::string::npos)
-            refused.push_back("10.Water Surfing");
-    }
-    EXPECT_EQ(refused, (std::vector<std::string>{"9.Under Water", "10.Water Surfing"}));
-    EXPECT_NEAR(underWaterAt, 3.0 + 2.0 / 60, 0.1) << "three seconds after the tap";
-    EXPECT_TRUE(r.Of("place").size() <= 1) << "nothing replaced the beach";
+        "wait 1\ntap Room/SandBucket\ntap Room/PalmTree\nwait 2.5\n");
+    EXPECT_FALSE(r.Dumps("Room/Whale").at(0)["Animation"]["playing"].get<bool>());
+    EXPECT_TRUE(r.Dumps("Room/Whale/Spout").at(0)["ParticleSystem"]["playing"].get<bool>());
+    EXPECT_NEAR(r.PlaceTime("9.Under Water") - r.PlaceTime("4.Beach"), 3.0 + 2.0 / 60, 0.1)
+        << "three seconds after the tap";
+    PlaceTrace board = Play("tap Room/SurfBoard\nframes 3\n");
+    EXPECT_NEAR(board.PlaceTime("10.Water Surfing") - board.PlaceTime("4.Beach"), 2.0 / 60, 0.05);
 }
 
 TEST_F(BeachRun, TheMudShowsThreeSecondsAfterTheSpade) {

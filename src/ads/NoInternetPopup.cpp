@@ -1,0 +1,38 @@
+#include "ads/NoInternetPopup.h"
+
+#include "ads/AdLocks.h"
+#include "platform/Audio.h"
+#include "platform/services/RemoteSettings.h"
+
+namespace town {
+
+TOWN_REGISTER(NoInternetPopup)
+
+void NoInternetPopup::Start() {
+    StartRoutine(Watch());
+}
+
+Routine NoInternetPopup::Watch() {
+    if (RemoteSettings::Get().GetString("Internet", "true") != "true") co_return;
+    for (;;) {
+        co_await WaitForSecondsRealtime(kCheckSeconds);
+        SetOffline(!adlocks::Reachable());
+    }
+}
+
+void NoInternetPopup::Retry() {
+    if (adlocks::Reachable()) SetOffline(false);
+}
+
+void NoInternetPopup::SetOffline(bool offline) {
+    adlocks::ShowPopup(Popup.Get(), offline);
+    Audio::SetPaused(offline);
+    pausedSound_ = offline;
+}
+
+void NoInternetPopup::OnDestroy() {
+    // Leaving the place with the popup up must not leave the next place silent.
+    if (pausedSound_) Audio::SetPaused(false);
+}
+
+}  // namespace town
