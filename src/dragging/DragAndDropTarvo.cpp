@@ -411,6 +411,11 @@ void DragAndDropTarvo::PickUp(Vec2 p) {
     Rigidbody2D* body = first.collider->attachedRigidbody();
     GameObject* o = body ? body->gameObject() : first.gameObject();
     if (!o || IsExcludedTag(o->tag)) return;
+    // An object that has switched its own box collider off stays where it is, also when the
+    // finger lies on a collider of one of its children (the air pump while it works on a
+    // tent, through its nozzle).
+    if (o != first.gameObject())
+        if (auto* own = o->GetComponent<BoxCollider2D>(); own && !own->enabled()) return;
     // A shown panel of the interface (achievements, exit, consent, ...) lies over the world:
     // a tap on it picks up nothing below it.
     auto* canvas = o->GetComponentInParent<Canvas>();
@@ -550,6 +555,8 @@ void DragAndDropTarvo::TakeOver(GameObject* o) {
         if (IsAudioCarrier(o->name))
             if (auto* audio = o->GetComponent<AudioSource>(); audio && audio->isPlaying())
                 audio->Stop();
+        // No drop runs for it: the air pump's arrows stop here, as the drop would stop them.
+        SetIndicators(o, false);
         waitForLift_ = true;  // cleared by the first frame without the finger
         Trace::Emit("drag", {{"op", "takeover"}, {"object", o->GetPath()}});
     }

@@ -11,7 +11,8 @@
 // A pick-up is tried on every frame the finger is held and nothing is dragged, so sliding
 // the finger onto an object picks it up. Only the first hit of a short ray from the finger
 // is looked at; a first hit on a surface, a seat, the character panel or another fixed
-// thing (kExcludedTags) picks nothing.
+// thing (kExcludedTags) picks nothing, nor does a hit on a child's collider of an object
+// whose own box collider is switched off.
 //
 // Design data: every pickable object has a rect, a 2D body and a box collider, and a
 // parent; `ItemParent`, `bucketSound` and `CurrentScroll` must be set.
@@ -74,6 +75,8 @@ class DragAndDropTarvo : public Component {
     // or re-parenting the object.
     // - `draggedObject` is cleared when `o` is the object held, and only then: a handler
     //   reached by some other object never drops what the finger holds.
+    // - The sound of a "ToothBursh" or "Hair Dryer" and the arrows of an air pump, which run
+    //   while the object is carried, stop.
     // - `o` is left settled, since no drop step runs for it: its box colliders solid again
     //   (a character's "Face" stays a trigger), gravity 0, velocity 0. An object shown again
     //   later lies still where it is put.
@@ -96,7 +99,8 @@ class DragAndDropTarvo : public Component {
     static Collider2D* PanelAreaUnder(const GameObject* o);
 
     // The arrows that blink while a carried object (or one of its children) is an air pump:
-    // the pump's component fills this in when it is part of the build; empty otherwise.
+    // AirPumpController fills this in when it is part of the build; it returns nothing for
+    // other objects.
     using IndicatorLookup = std::function<std::vector<GameObject*>(GameObject* carried)>;
     static inline IndicatorLookup airPumpIndicators;
 

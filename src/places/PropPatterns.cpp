@@ -4,6 +4,7 @@
 #include "platform/Animation.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
+#include "platform/BoxCollider2D.h"
 #include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -90,6 +91,16 @@ bool PlayOrStop(Animation& animation, int startSound) {
     PlaySound(startSound);
     animation.Play();
     return true;
+}
+
+bool PlayOrStopWithItsSound(Animation& animation) {
+    AudioSource& sound = SoundOn(animation, "the prop's sound");
+    if (PlayOrStop(animation)) {
+        sound.Play();
+        return true;
+    }
+    sound.Stop();
+    return false;
 }
 
 bool PlayIfIdle(Animation& animation, int sound) {
@@ -259,6 +270,17 @@ TwoStep TwoStepCount(int& counter) {
         return TwoStep::B;
     }
     return TwoStep::None;
+}
+
+void GrillOnTap(Image& food, const Sprite& cooked) {
+    auto* button = food.GetComponent<Button>();
+    if (!button) ThrowMissing("Button", "grilled food");
+    auto* box = food.GetComponent<BoxCollider2D>();
+    if (!box) ThrowMissing("BoxCollider2D", "grilled food");
+    food.sprite = cooked;
+    button->SetEnabled(false);
+    box->SetEnabled(true);
+    food.raycastTarget = false;
 }
 
 }  // namespace town::patterns

@@ -17,6 +17,7 @@
 //   SpriteCycle(*Carpet, Carpets, _tempCarpetIndex, true);              // entry 0, 1, ... 0
 //   Spin(Tyre1->transform, -5);                                         // every frame
 //   if (TwoStepCount(counter) == TwoStep::B) ...                        // A, B, A, B, ...
+//   GrillOnTap(*fish, cookedFish);                                      // cooked, then carried
 //
 // Some controllers run each handler inside Guarded(), which logs a fault and skips the
 // handler's remaining steps instead of leaving it to the frame's callback boundary.
@@ -118,6 +119,10 @@ bool EnableToggle(Component& component);
 // pass kNoSound and play them by the result).
 bool PlayOrStop(Animation& animation, int startSound = kNoSound);
 
+// Play-or-stop of a prop whose audio source on the animation's object runs with it (a
+// swing): both stop, or both start. Returns true when the tap started them.
+bool PlayOrStopWithItsSound(Animation& animation);
+
 // 4. Play-if-idle: while the animation plays the tap does nothing at all; otherwise plays
 // `sound` and then the animation. Returns false when the tap was ignored.
 bool PlayIfIdle(Animation& animation, int sound = kNoSound);
@@ -210,6 +215,13 @@ void Spin(Transform& transform, float degrees);
 // one comes. A counter holding any other value only moves on (None).
 enum class TwoStep { None, A, B };
 TwoStep TwoStepCount(int& counter);
+
+// 17. Grill on tap: the food image shows its cooked picture, the button on its object is
+// switched off (no further taps), the box collider there is switched on and the image stops
+// catching taps, so the drag controller's ray finds the piece and it can be carried and fed.
+// It stays cooked. No sound. A piece without its button or box collider raises
+// MissingReference before it changes.
+void GrillOnTap(Image& food, const Sprite& cooked);
 
 }  // namespace patterns
 }  // namespace town

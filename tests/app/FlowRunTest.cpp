@@ -166,12 +166,23 @@ TEST_F(FlowRunTest, FromTheMenuToTheHotelRoomAndHomeAgain) {
 }
 
 TEST_F(FlowRunTest, ThePlacesNotBuiltYetShowGreyedOnTheSelectionAndTakeNoTap) {
-    TownRun r =
-        Town("--place 2.Selection",
-             "frames 2\ndump Canvas/Places/RoofTopButton\ndump Canvas/Places/KitchenButton\n"
-             "dump Canvas/Places/BeachButton\n"
-             "tap RoofTopButton\nframes 3\ndump Loaders/RoofTopLoader\n"
-             "tap KitchenButton\nframes 3\ndump Loaders/KitchenLoader\n");
+    // The game's design data with the rooftop not built: its registry entry has no file.
+    fs::path source = fs::path(TOWN_SOURCE_DIR) / "data", design = dir_ / "design";
+    fs::create_directories(design);
+    for (const auto& entry : fs::directory_iterator(source))
+        if (entry.path().filename() != "places.json")
+            fs::create_symlink(entry.path(), design / entry.path().filename());
+    Json places = Json::parse(testkit::ReadAll(source / "places.json"));
+    for (Json& place : places["places"])
+        if (place["name"] == "13.RoofTop") place["file"] = nullptr;
+    std::ofstream(design / "places.json") << places.dump(1);
+    TownRun r = testkit::PlayScript(
+        dir_, "--place 2.Selection",
+        "frames 2\ndump Canvas/Places/RoofTopButton\ndump Canvas/Places/KitchenButton\n"
+        "dump Canvas/Places/BeachButton\n"
+        "tap RoofTopButton\nframes 3\ndump Loaders/RoofTopLoader\n"
+        "tap KitchenButton\nframes 3\ndump Loaders/KitchenLoader\n",
+        "TOWN_DATA=" + Quote(design.string()));
     ASSERT_EQ(r.status, 0) << r.err;
     Json roofTop = Dump(r, "Canvas/Places/RoofTopButton");
     Json kitchen = Dump(r, "Canvas/Places/KitchenButton");

@@ -24,6 +24,8 @@ from . import eating_table
 from . import dino_park
 from . import egypt
 from . import underwater
+from . import forest
+from . import rooftop
 from . import share
 
 # Each entry draws one group of sprites; a new place adds its module here.
@@ -48,6 +50,8 @@ MAKERS = [
     dino_park.make_dino_park,
     egypt.make_egypt,
     underwater.make_underwater,
+    forest.make_forest,
+    rooftop.make_rooftop,
     share.make_share,
 ]
 

@@ -42,6 +42,7 @@ class DragAndDropTarvoTest : public ::testing::Test {
     std::unique_ptr<DragRig> rig = std::make_unique<DragRig>();
     DragAndDropTarvo& drag() { return *rig->drag; }
     gametest::Finger& finger() { return rig->finger; }
+    World& world() { return rig->world; }
 };
 
 TEST_F(DragAndDropTarvoTest, SlidingOntoAnObjectPicksItUpAndCarriesItWithItsOffset) {
@@ -102,6 +103,26 @@ TEST(DragAndDropTarvoPickUp, OnlyTheFirstHitCountsAndFixedThingsPickNothing) {
         EXPECT_EQ(rig.drag->draggedObject.Get(), excluded ? nullptr : cover);
         EXPECT_EQ(rig.drag->draggingItem, !excluded);
     }
+}
+
+TEST_F(DragAndDropTarvoTest, AnObjectWithItsOwnColliderOffIsNotPickedThroughAChilds) {
+    // A pump at work on a tent: its own collider off, its nozzle's collider still there.
+    GameObject* pump = DragRig::Pickable("AirPump", {2, 0}, {1, 1});
+    GameObject* nozzle = GameObject::Create("Nozzle", pump);
+    nozzle->transform.SetLocalPosition({0, 0, 0});
+    auto* sensor = nozzle->AddComponent<BoxCollider2D>();
+    sensor->size = {1, 1};
+    sensor->isTrigger = true;
+    pump->GetComponent<BoxCollider2D>()->SetEnabled(false);
+    world().Step(kFrame);
+    finger().Press({2, 0});
+    EXPECT_EQ(drag().draggedObject.Get(), nullptr);
+    finger().Release({2, 0});
+    // Switched on again, the pump is picked, also through the nozzle.
+    pump->GetComponent<BoxCollider2D>()->SetEnabled(true);
+    world().Step(kFrame);
+    finger().Press({2, 0});
+    EXPECT_EQ(drag().draggedObject.Get(), pump);
 }
 
 TEST_F(DragAndDropTarvoTest, ChokTiltsWhileHeldAndStandsUpAtTheDrop) {
@@ -262,6 +283,7 @@ TEST_F(DragAndDropTarvoTest, AirPumpArrowsBlinkOnlyWhileThePumpIsCarried) {
         arrows.push_back(a);
     }
     // The pump's component answers for the carried object when it or a child is a pump.
+    DragAndDropTarvo::IndicatorLookup before = DragAndDropTarvo::airPumpIndicators;
     DragAndDropTarvo::airPumpIndicators = [&](GameObject* carried) {
         return carried == pump && nozzle ? arrows : std::vector<GameObject*>{};
     };
@@ -276,7 +298,7 @@ TEST_F(DragAndDropTarvoTest, AirPumpArrowsBlinkOnlyWhileThePumpIsCarried) {
         EXPECT_FALSE(a->GetComponent<Image>()->enabled());
         EXPECT_FALSE(a->GetComponent<Animation>()->isPlaying());
     }
-    DragAndDropTarvo::airPumpIndicators = nullptr;
+    DragAndDropTarvo::airPumpIndicators = before;
 }
 
 TEST(DragAndDropTarvoDesignData, MissingPartsOfTheControllerAreLoadErrors) {
