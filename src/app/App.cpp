@@ -38,6 +38,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/Device.h"
 #include "platform/services/Files.h"
+#include "platform/services/Http.h"
 #include "platform/services/Memory.h"
 #include "platform/services/Network.h"
 #include "platform/services/RemoteSettings.h"
@@ -471,6 +472,9 @@ int Session::Start() {
     // Headless runs have nobody to press the close button of an advertisement.
     if (o.headless) AdFill::SetAutoCloseSeconds(kHeadlessAdSeconds);
     Device::Set(std::make_unique<DesktopDevice>(!o.headless));
+    // Headless frames run as fast as the machine allows: each answer is awaited in the frame
+    // its request was made, so a run's trace does not depend on the server's speed.
+    if (o.headless) Http::Get().SetAwaitTransfers(true);
 
     Screen::SetSize(kScreenWidth, kScreenHeight);
     auto display = o.headless ? Display::OpenHeadless(kScreenWidth, kScreenHeight)

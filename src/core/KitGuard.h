@@ -1,13 +1,15 @@
 // The fault guard of the ads-and-flow kit (the classes whose names end in _KZ). Each of the
 // kit's operations runs its body through KitRun: a fault inside is caught and handed to the
-// kit's exception hook, so the button, the frame or the routine that called it goes on as if
-// nothing happened. The hook does nothing unless someone installs one (tests do, to see
-// what was caught).
+// kit's exception hook, GeneralScript::SendExceptionEmail (which does nothing), so the
+// button, the frame or the routine that called it goes on as if nothing happened. Tests
+// may watch what was caught with SetHook.
 #pragma once
 
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "device/GeneralScript.h"
 
 namespace town {
 
@@ -19,6 +21,7 @@ class KitGuard {
     static void SetHook(Hook hook) { HookSlot() = std::move(hook); }
     // Hands a caught fault to the hook.
     static void Report(const std::exception& fault) {
+        GeneralScript::SendExceptionEmail(fault.what(), "function not set");
         if (HookSlot()) HookSlot()(fault);
     }
 

@@ -22,6 +22,8 @@ namespace {
 struct Catalogues {
     std::map<std::string, std::unique_ptr<SpriteData>, std::less<>> sprites;
     std::map<std::string, std::unique_ptr<ClipData>, std::less<>> clips;
+    // Sprites whose pixels were handed over in memory rather than named by a file.
+    std::unordered_map<const SpriteData*, std::shared_ptr<const Picture>> inMemory;
 };
 
 Catalogues& Cat() {
@@ -143,6 +145,7 @@ Result<std::shared_ptr<const Picture>> Rasterise(const SpriteData& s) {
 
 // From the disk cache when it holds this picture, else rasterised (and stored there).
 Result<std::shared_ptr<const Picture>> MakePicture(const SpriteData& s) {
+    if (auto it = Cat().inMemory.find(&s); it != Cat().inMemory.end()) return it->second;
     Pictures& pics = Pics();
     bool svg = s.file.extension() == ".svg";
     if (pics.cacheDir.empty() || !svg) {
@@ -260,7 +263,24 @@ Sprite Assets::AddSprite(SpriteData d) {
     auto& slot = Cat().sprites[d.name];
     if (!slot) slot = std::make_unique<SpriteData>();
     *slot = std::move(d);  // the pointer stays stable for references already handed out
+    Cat().inMemory.erase(slot.get());
     return Sprite(slot.get());
+}
+
+Sprite Assets::AddSprite(std::string name, Image32 picture, Vec2 pivot) {
+    SpriteData d;
+    d.name = std::move(name);
+    d.width = picture.width;
+    d.height = picture.height;
+    d.pivot = pivot;
+    Sprite sprite = AddSprite(std::move(d));
+    auto p = std::make_shared<Picture>();
+    p->opaque = std::all_of(picture.rgba.begin(), picture.rgba.end(),
+                            [](uint32_t px) { return (px & 0xff) == 0xff; });
+    p->image = std::move(picture);
+    Cat().inMemory[sprite.data()] = std::move(p);
+    Pics().ready.erase(sprite.data());
+    return sprite;
 }
 
 AudioClip Assets::AddClip(ClipData d) {
@@ -282,6 +302,7 @@ AudioClip Assets::FindClip(std::string_view name) {
 
 void Assets::Clear() {
     ForgetPictures();
+    Cat().inMemory.clear();
     Cat().sprites.clear();
     Cat().clips.clear();
 }

@@ -68,6 +68,9 @@ class Assets {
     static Status Load(const std::filesystem::path& dataRoot);
     // Adds an entry by hand (tests and generated content).
     static Sprite AddSprite(SpriteData d);
+    // Adds a sprite drawn from pixels in memory (a downloaded picture), its native size the
+    // picture's. The name should be new: the renderer keeps the texture of a sprite it drew.
+    static Sprite AddSprite(std::string name, Image32 picture, Vec2 pivot = {0.5f, 0.5f});
     static AudioClip AddClip(ClipData d);
     static Sprite FindSprite(std::string_view name);
     static AudioClip FindClip(std::string_view name);

@@ -24,6 +24,7 @@ namespace {
 //   /redirect  302 to /ok
 //   /loop      302 to itself
 //   /to-file   302 to a file: address
+//   /to-https  302 to /ok on this server over https: (another scheme)
 //   /hang      reads the request and never answers
 class TestServer {
   public:
@@ -73,6 +74,9 @@ class TestServer {
                 reply = Reply("302 Found", "", "Location: /loop\r\n");
             else if (path == "/to-file")
                 reply = Reply("302 Found", "", "Location: file:///etc/passwd\r\n");
+            else if (path == "/to-https")
+                reply = Reply("302 Found", "",
+                              "Location: https://127.0.0.1:" + std::to_string(port_) + "/ok\r\n");
             else
                 reply = Reply("404 Not Found", "nope");
             send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
@@ -145,6 +149,7 @@ TEST(HttpTest, ReportsEachOutcomeInTheRequest) {
         {server.URL("/redirect"), 5, 200, "hello town", ""},
         {server.URL("/loop"), 5, 302, "", "redirect"},
         {server.URL("/to-file"), 5, 302, "", "file"},
+        {server.URL("/to-https"), 5, 302, "", "https"},
         {server.URL("/hang"), 0.3, 0, "", "timed out"},
         {"http://127.0.0.1:" + std::to_string(ClosedPort()) + "/ok", 5, 0, "", "connect"},
         {"file:///etc/passwd", 5, 0, "", "not an http"},
@@ -187,6 +192,19 @@ TEST(HttpTest, ResultsReachTheRequestOnlyAtPoll) {
     EXPECT_TRUE(refused->IsDone());
     EXPECT_EQ(ok->text(), "hello town");
     EXPECT_EQ(http.FinishedWaiting(), 0u);
+}
+
+TEST(HttpTest, AwaitingTransfersDeliversEachAnswerAtTheFirstPoll) {
+    TestServer server;
+    CurlHttp http;
+    http.SetAwaitTransfers(true);
+    auto first = http.Fetch(server.URL("/ok"));
+    auto second = http.Fetch(server.URL("/missing"));
+    http.Poll();
+    EXPECT_TRUE(first->IsDone());
+    EXPECT_TRUE(second->IsDone());
+    EXPECT_EQ(first->text(), "hello town");
+    EXPECT_EQ(second->status, 404);
 }
 
 TEST(HttpTest, ShutdownCutsARunningTransferShort) {

@@ -143,6 +143,9 @@ TEST_F(DeviceTest, ShareCopiesThePictureWithItsTextIntoTheShareFolder) {
     ASSERT_EQ(shares.size(), 1u);
     EXPECT_EQ(shares[0]["file"], "Fennwick/TempImages2024_935.png");
     EXPECT_EQ(shares[0]["text"], "Play with me!");
+    // With no share sheet on the desktop, a toast says where the picture went.
+    ASSERT_TRUE(Device::Get().CurrentToast());
+    EXPECT_NE(Device::Get().CurrentToast()->text.find((dir / "share").string()), std::string::npos);
 
     // Sharing again replaces the copy; sharing a missing file fails and shares nothing.
     ASSERT_TRUE(Files::WriteText(picture, "newer"));

@@ -28,6 +28,7 @@ from . import underwater
 from . import forest
 from . import rooftop
 from . import grownups
+from . import share
 
 # Each entry draws one group of sprites; a new place adds its module here.
 MAKERS = [
@@ -55,6 +56,7 @@ MAKERS = [
     forest.make_forest,
     rooftop.make_rooftop,
     grownups.make_grownups,
+    share.make_share,
 ]
 
 LAYERING = (

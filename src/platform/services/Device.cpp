@@ -203,7 +203,11 @@ Status DesktopDevice::DoShare(const fs::path& filePath, std::string_view text) {
     }
     fs::path textFile = target;
     textFile += ".txt";
-    return Files::WriteText(textFile, text);
+    if (Status written = Files::WriteText(textFile, text); !written) return written;
+    // The desktop has no share sheet: the person is told where the picture is.
+    Log::Info("shared picture: " + target.string());
+    ShowToast("Picture saved: " + target.string(), true);
+    return {};
 }
 
 }  // namespace town

@@ -80,7 +80,8 @@ class Device {
 // The desktop device. With a window front-end running it opens accepted addresses in the
 // user's browser and holds off the screen saver; without one (headless) it only traces.
 // Sharing copies the file into <data folder>/share/ with the text beside it in
-// "<file name>.txt", where a person or a check can look at what would have been shared.
+// "<file name>.txt", where a person or a check can look at what would have been shared, and
+// a toast says where the picture is.
 class DesktopDevice : public Device {
   public:
     explicit DesktopDevice(bool windowRunning = false) : windowRunning_(windowRunning) {}

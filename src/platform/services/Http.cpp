@@ -90,6 +90,7 @@ std::shared_ptr<HttpRequest> Http::Fetch(std::string_view url, double timeoutSec
 }
 
 void Http::Poll() {
+    if (awaitTransfers_) AwaitTransfers();
     std::vector<Finished> finished;
     finished.swap(refused_);
     TakeFinished(finished);
@@ -137,6 +138,11 @@ void CurlHttp::TakeFinished(std::vector<Finished>& out) {
     finished_.clear();
 }
 
+void CurlHttp::AwaitTransfers() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return stopping_ || (queue_.empty() && !running_); });
+}
+
 void CurlHttp::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -144,12 +150,15 @@ void CurlHttp::Run() {
         if (stopping_) return;
         std::shared_ptr<HttpRequest> request = std::move(queue_.front());
         queue_.pop_front();
+        running_ = true;
         lock.unlock();
         // The worker reads only the request's constant fields; its results wait in
         // finished_ until Poll.
         HttpResult result = Perform(request->url, request->timeoutSeconds);
         lock.lock();
         finished_.push_back({std::move(request), std::move(result)});
+        running_ = false;
+        idle_.notify_all();
     }
 }
 
@@ -166,7 +175,10 @@ HttpResult CurlHttp::Perform(const std::string& url, double timeoutSeconds) {
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A redirect keeps the scheme: what was asked for over https never comes over plain
+    // http, and a redirect elsewhere ends the request with an error.
+    const bool secure = StartsWithNoCase(url, "https://");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);

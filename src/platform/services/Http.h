@@ -71,6 +71,10 @@ class Http {
                                        double timeoutSeconds = kDefaultTimeoutSeconds);
     // Delivers the results that arrived since the last call; main thread, once a frame.
     void Poll();
+    // With true, Poll first waits for every transfer started so far to end (or time out).
+    // Headless runs use it: a request then finishes in the frame it was made, whatever the
+    // server's speed, so their traces repeat.
+    void SetAwaitTransfers(bool await) { awaitTransfers_ = await; }
 
     static bool IsAllowedURL(std::string_view url);
 
@@ -83,13 +87,18 @@ class Http {
     virtual void Start(std::shared_ptr<HttpRequest> request) = 0;
     // Moves the finished transfers, oldest first, into `out` (main thread, from Poll).
     virtual void TakeFinished(std::vector<Finished>& out) = 0;
+    // Blocks until no transfer is queued or running (SetAwaitTransfers).
+    virtual void AwaitTransfers() {}
 
   private:
     std::vector<Finished> refused_;
+    bool awaitTransfers_ = false;
 };
 
 // HTTP through libcurl on one worker thread, started on the first request. Redirects are
-// followed up to kMaxRedirects, to http: and https: only; bodies above kMaxBodyBytes fail.
+// followed up to kMaxRedirects and only within the request's own scheme (an https: address
+// never ends on http:, nor anywhere outside http: and https:); bodies above kMaxBodyBytes
+// fail.
 class CurlHttp : public Http {
   public:
     static constexpr long kMaxRedirects = 5;
@@ -106,6 +115,7 @@ class CurlHttp : public Http {
   protected:
     void Start(std::shared_ptr<HttpRequest> request) override;
     void TakeFinished(std::vector<Finished>& out) override;
+    void AwaitTransfers() override;
 
   private:
     void Run();
@@ -113,6 +123,8 @@ class CurlHttp : public Http {
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;  // signalled when a transfer ends
+    bool running_ = false;          // the worker is inside a transfer
     std::deque<std::shared_ptr<HttpRequest>> queue_;
     std::vector<Finished> finished_;
     bool stopping_ = false;
