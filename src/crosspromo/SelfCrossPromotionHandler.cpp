@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "ads/AssignAdIds_KZ.h"
+#include "flow/GrownUpsGate.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -112,7 +113,7 @@ std::function<void()> SelfCrossPromotionHandler::getBtnAction(const std::string&
 void SelfCrossPromotionHandler::OpenStorePage(const std::string& id) {
     std::string details =
         RemoteSettings::Get().GetString("storeAppDetails", "market://details?id=");
-    Device::Get().OpenURL(details + Utils::UrlEncode(id));
+    GrownUpsGate::AskToOpen(details + Utils::UrlEncode(id));  // a grown-up answers first
 }
 
 std::string SelfCrossPromotionHandler::TestHost() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ads/AssignAdIds_KZ.h"
+#include "flow/GrownUpsGate.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
@@ -18,7 +19,9 @@ namespace town {
 TOWN_REGISTER(GeneralScript)
 
 void ShareSheet::Share() const {
-    (void)Device::Get().Share(file, text);
+    // The picture is taken already; a grown-up answers the gate before the sheet opens.
+    GrownUpsGate::Ask("share",
+                      [file = file, text = text] { (void)Device::Get().Share(file, text); });
 }
 
 void GeneralScript::Describe(ClassBuilder<GeneralScript>& c) {

@@ -39,6 +39,12 @@ class CrossPromoRunTest : public ::testing::Test {
     // of the game's own.
     TownRun Menu(const std::string& path, const std::string& script = kLookAndTap,
                  Json extra = Json::object()) {
+        TownRun r = testkit::PlayScript(dir_, MenuOptions(path, extra), script);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return r;
+    }
+    // The command line of a menu run whose feed comes from `path` on the test server.
+    std::string MenuOptions(const std::string& path, Json extra = Json::object()) {
         Json settings =
             Json::parse(testkit::ReadAll(fs::path(TOWN_SOURCE_DIR) / "data/settings.json"));
         settings["showAds"] = true;
@@ -47,10 +53,7 @@ class CrossPromoRunTest : public ::testing::Test {
         for (auto& [key, value] : extra.items()) settings[key] = value;
         fs::path file =
             folder_.Write("settings" + std::to_string(++runs_) + ".json", settings.dump());
-        TownRun r = testkit::PlayScript(
-            dir_, "--place 1.MainMenu --settings " + testkit::Quote(file.string()), script);
-        EXPECT_EQ(r.status, 0) << r.err;
-        return r;
+        return "--place 1.MainMenu --settings " + testkit::Quote(file.string());
     }
     // A fixture as the server sends it.
     std::string Served(const std::string& name) const {
@@ -80,7 +83,8 @@ class CrossPromoRunTest : public ::testing::Test {
             names.insert("SelfCrossPromo_" + std::to_string(i) + ".png");
         return names;
     }
-    // The window shows an app's picture, and its play button opened that app's store page.
+    // The window shows an app's picture, and its play button asked the grown-ups' gate for
+    // an address; nothing opened without an answer.
     static void ExpectShowing(const TownRun& r, const std::set<std::string>& ids) {
         Json image = r.LastDump(kPromoImage);
         ASSERT_FALSE(image.is_null());
@@ -89,8 +93,11 @@ class CrossPromoRunTest : public ::testing::Test {
         std::string id = handler["id"].get<std::string>();
         EXPECT_TRUE(ids.count(id)) << id;
         EXPECT_TRUE(handler["sprite"].get<std::string>().starts_with("SelfCrossPromo#"));
-        ASSERT_EQ(r.Urls().size(), 1u);
-        EXPECT_EQ(r.Urls()[0], "market://details?id=" + id);
+        std::vector<std::string> asked;
+        for (const Json& e : r.Of("gate"))
+            if (e["op"] == "open") asked.push_back(e["for"]);
+        EXPECT_EQ(asked, std::vector<std::string>{"url"});
+        EXPECT_TRUE(r.Urls().empty());
     }
 
     testkit::TempFolder folder_{"town-crosspromo"};
@@ -101,6 +108,28 @@ class CrossPromoRunTest : public ::testing::Test {
 
 const std::set<std::string> kFive = {"com.studio.app0", "com.studio.app1", "com.studio.app2",
                                      "com.studio.app3", "com.studio.app4"};
+
+TEST_F(CrossPromoRunTest, ThePlayButtonOpensTheStorePageOnceAGrownUpHasAnsweredTheGate) {
+    // Two first launches alike (same seed, same feed): the first learns the numbers asked
+    // for, the second taps them.
+    std::string options = MenuOptions("/files/five.json") + " --seed 5";
+    fs::create_directories(dir_ / "probe");
+    fs::create_directories(dir_ / "answered");
+    TownRun probe = testkit::PlayScript(dir_ / "probe", options,
+                                        std::string(kLookAndTap) + "dump GrownUpsGate\n");
+    ASSERT_EQ(probe.status, 0) << probe.err;
+    Json answer = probe.LastDump("GrownUpsGate")["GrownUpsGate"]["answer"];
+    ASSERT_EQ(answer.size(), 3u);
+    std::string script = kLookAndTap;
+    for (const Json& n : answer)
+        script += "tap GrownUpsGate/Panel/Window/Key" + std::to_string(n.get<int>()) + "\n";
+    TownRun r = testkit::PlayScript(dir_ / "answered", options, script + "frames 1\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string id = r.LastDump("CrossPromo")["SelfCrossPromotionHandler"]["id"];
+    EXPECT_TRUE(kFive.count(id)) << id;
+    ASSERT_EQ(r.Urls().size(), 1u);
+    EXPECT_EQ(r.Urls()[0], "market://details?id=" + id);
+}
 
 TEST_F(CrossPromoRunTest, TheFeedFillsAndAnOfflineRestartShowsItFromTheCache) {
     TownRun first = Menu("/files/five.json");

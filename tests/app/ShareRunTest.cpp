@@ -23,10 +23,22 @@ Result<Image32> DecodeFile(const fs::path& file) {
 TEST(ShareRunTest, TheShareButtonWritesAPictureOfThePlaceAndSharesItWithTheText) {
     testkit::TempFolder folder("town-share");
     fs::path shot = folder.path() / "shot.png";
-    testkit::TownRun r = testkit::PlayScript(folder.path(), "--place 3.HotelRoom",
-                                             "frames 2\ntap HomeButton/ShareButton\nframes 3\n"
-                                             "screenshot " +
-                                                 shot.string() + "\n");
+    // Two runs alike (same seed): the first learns the numbers the grown-ups' gate asks for,
+    // the second taps them.
+    const std::string options = "--place 3.HotelRoom --seed 5";
+    fs::create_directories(folder.path() / "probe");
+    const std::string tap = "frames 2\ntap HomeButton/ShareButton\nframes 3\n";
+    testkit::TownRun probe =
+        testkit::PlayScript(folder.path() / "probe", options, tap + "dump GrownUpsGate\n");
+    ASSERT_EQ(probe.status, 0) << probe.err;
+    EXPECT_TRUE(probe.Of("share").empty()) << "nothing is shared before the gate is answered";
+    Json answer = probe.LastDump("GrownUpsGate")["GrownUpsGate"]["answer"];
+    ASSERT_EQ(answer.size(), 3u);
+    std::string keys;
+    for (const Json& n : answer)
+        keys += "tap GrownUpsGate/Panel/Window/Key" + std::to_string(n.get<int>()) + "\n";
+    testkit::TownRun r = testkit::PlayScript(
+        folder.path(), options, tap + keys + "frames 3\nscreenshot " + shot.string() + "\n");
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.Of("share").size(), 1u);
     Json share = r.Of("share")[0];

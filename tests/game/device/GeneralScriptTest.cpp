@@ -11,8 +11,10 @@
 #include "TownProcess.h"
 #include "device/GeneralScript.h"
 #include "device/ShareScreenScript_KZ.h"
+#include "flow/GrownUpsGate.h"
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
+#include "platform/Text.h"
 #include "platform/World.h"
 #include "platform/services/Device.h"
 #include "platform/services/Files.h"
@@ -34,6 +36,18 @@ class GeneralScriptTest : public ::testing::Test {
         GeneralScript::_instance = nullptr;
         world_ = std::make_unique<World>();
         sharer_ = GameObject::Create("Share")->AddComponent<GeneralScript>();
+        // The grown-ups' gate that every share goes through.
+        GameObject* gate = GameObject::Create("Gate");
+        gate_ = gate->AddComponent<GrownUpsGate>();
+        gate_->panel = GameObject::Create("Panel", gate);
+        gate_->question = GameObject::Create("Question", gate)->AddComponent<Text>();
+        gate_->numberWords = {"zero", "one", "two", "three", "four"};
+    }
+    // A grown-up taps the numbers asked for.
+    void Answer() {
+        ASSERT_TRUE(gate_->IsAsking());
+        std::vector<int> answer = gate_->answer;
+        for (int n : answer) gate_->Key(n);
     }
     void TearDown() override {
         world_.reset();
@@ -45,6 +59,7 @@ class GeneralScriptTest : public ::testing::Test {
     std::unique_ptr<World> world_;
     FakeDevice* device_ = nullptr;
     GeneralScript* sharer_ = nullptr;
+    GrownUpsGate* gate_ = nullptr;
 };
 
 TEST_F(GeneralScriptTest, TheCaptureMissesTheHiddenObjectAndHoldsTheShownOneWhichSwapBackAfter) {
@@ -59,6 +74,8 @@ TEST_F(GeneralScriptTest, TheCaptureMissesTheHiddenObjectAndHoldsTheShownOneWhic
     EXPECT_EQ(GeneralScript::_instance.Get(), sharer_);
     sharer_->TakeScreenShot(hide, show);
     for (int i = 0; i < 3; ++i) world_->Step(kFrame);
+    EXPECT_TRUE(device_->shared.empty()) << "nothing is shared before a grown-up answers";
+    Answer();
 
     ASSERT_EQ(device_->shared.size(), 1u);
     EXPECT_EQ(device_->shared[0].file.string(), sharer_->imageFinalPath);
@@ -80,15 +97,18 @@ TEST_F(GeneralScriptTest, ASecondShareInTheSameSecondReplacesTheFileAndOnlyTheLa
     sharer_->SaveImageForSharing(picture, "Fennwick", "TempImages20260101_000000");
     sharer_->SaveImageForSharing(picture, "Fennwick", "TempImages20260101_000000");
     EXPECT_EQ(Files::List(dir_ / "Fennwick")->size(), 1u);
-    for (int i = 1; i <= 6; ++i)
+    Answer();
+    for (int i = 1; i <= 6; ++i) {
         sharer_->SaveImageForSharing(picture, "Fennwick",
                                      "TempImages20260101_00000" + std::to_string(i));
+        Answer();
+    }
     auto left = Files::List(dir_ / "Fennwick");
     ASSERT_TRUE(left);
     ASSERT_EQ(left->size(), static_cast<size_t>(GeneralScript::kKeptScreenshots));
     EXPECT_EQ(left->front(), "TempImages20260101_000002.png");
     EXPECT_EQ(left->back(), "TempImages20260101_000006.png");
-    EXPECT_EQ(device_->shared.size(), 8u);
+    EXPECT_EQ(device_->shared.size(), 7u) << "the second, asked while the gate was open, was not";
 }
 
 TEST_F(GeneralScriptTest, TheShareButtonWithoutAGeneralScriptOnlyWarns) {
