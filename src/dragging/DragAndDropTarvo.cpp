@@ -241,6 +241,17 @@ void DragAndDropTarvo::Start() {
     _instance = this;
     mainCamera = Camera::main();
     mainCamera.SetLabel("mainCamera");
+    // A ceiling just above the screen. Something let go onto the things on a shelf near the
+    // top is pushed up by them as the two come apart, and would otherwise come to rest out of
+    // sight; the ceiling stops it at the edge.
+    if (Camera* cam = mainCamera.Get()) {
+        Rect view = cam->ViewRect();
+        GameObject* top = GameObject::Create("ScreenTop", gameObject());
+        top->tag = "surface";
+        top->transform.SetPosition(
+            {view.x + view.width / 2, view.y + view.height + kCeilingThickness / 2, 0});
+        top->AddComponent<BoxCollider2D>()->size = {view.width * 3, kCeilingThickness};
+    }
 }
 
 void DragAndDropTarvo::OnDestroy() {
