@@ -5,10 +5,12 @@
 #include <box2d/box2d.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/App.h"
 #include "app/Display.h"
@@ -53,7 +55,12 @@ struct Room {
     explicit Room(bool settle = true) {
         Log::SetEchoLevel(LogLevel::Error);
         Random::Seed(1);
-        std::filesystem::path root = App::DataRoot();
+        auto found = App::DataRoot();
+        if (!found) {
+            std::fprintf(stderr, "%s\n", found.error().message.c_str());
+            std::abort();
+        }
+        std::filesystem::path root = *found;
         DesignData::SetDataRoot(root);
         Files::Set(std::make_unique<Files>(dir.path));
         Assets::SetPictureCache(Files::Get().CacheDir() / "pictures");
@@ -120,25 +127,50 @@ BENCHMARK(RoomFrame)->Unit(benchmark::kMicrosecond);
 // N characters copied from the panel's templates and dropped at seeded places over the
 // room's floor, where they overlap each other, the seats and the props, as when a child
 // empties the panel into the room.
-void CrowdedRoom(benchmark::State& state) {
-    Room room(false);
+std::vector<GameObject*> Crowd(Room& room, int n) {
     const char* kinds[] = {"Boy", "Girl", "BabyBoy", "BabyGirl", "Mother", "Father"};
     GameObject* items = GameObject::Find("ItemParent");
     if (!items) std::abort();
-    int n = static_cast<int>(state.range(0));
+    std::vector<GameObject*> crowd;
     for (int i = 0; i < n; ++i) {
         auto original = DesignData::GetTemplate(*room.world, kinds[i % 6]);
         if (!original) std::abort();
         GameObject* c = Instantiate(*original, &items->transform);
         c->transform.SetPosition({Random::Range(-8.5f, 8.5f), Random::Range(-0.5f, 1.5f), 0});
+        crowd.push_back(c);
     }
     for (int i = 0; i < 300; ++i) room.world->Step(1 / 60.0f);
+    return crowd;
+}
+
+void CrowdedRoom(benchmark::State& state) {
+    Room room(false);
+    Crowd(room, static_cast<int>(state.range(0)));
     Physics2D& physics = Physics2D::Get();
     for (auto _ : state) physics.PhysicsStep(World::kFixedDeltaTime);
     state.counters["pairs"] = static_cast<double>(physics.triggerPairCount());
     state.counters["awake"] = static_cast<double>(AwakeBodies(physics.box2d()));
 }
 BENCHMARK(CrowdedRoom)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
+
+// The same crowd while the finger carries one character to and fro across the room: its
+// pairs start and end as it passes the others.
+void CrowdedRoomDrag(benchmark::State& state) {
+    Room room(false);
+    std::vector<GameObject*> crowd = Crowd(room, static_cast<int>(state.range(0)));
+    Physics2D& physics = Physics2D::Get();
+    GameObject* carried = crowd.front();
+    int step = 0;
+    for (auto _ : state) {
+        // 0.1 units a step, turning at the walls.
+        float x = static_cast<float>(step++ % 340) * 0.1f - 8.5f;
+        if ((step / 340) % 2) x = -x;
+        carried->transform.SetPosition({x, 0.5f, 0});
+        physics.PhysicsStep(World::kFixedDeltaTime);
+    }
+    state.counters["pairs"] = static_cast<double>(physics.triggerPairCount());
+}
+BENCHMARK(CrowdedRoomDrag)->Arg(256)->Unit(benchmark::kMicrosecond);
 
 // ---- drawing ---------------------------------------------------------------------------
 

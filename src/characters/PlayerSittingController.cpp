@@ -89,6 +89,8 @@ void PlayerSittingController::Describe(ClassBuilder<PlayerSittingController>& c)
         .Op("ChangePickingSprite", &PlayerSittingController::ChangePickingSprite)
         .Op("ChairColliderOn", &PlayerSittingController::ChairColliderOn)
         .Op("DisableAnimator", &PlayerSittingController::DisableAnimator);
+    // A stay sits the character down on a seat and does nothing against anything else.
+    c.StayTags({"Chair"});
     c.Validate(CheckCharacter);
 }
 

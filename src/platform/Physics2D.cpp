@@ -8,6 +8,7 @@
 
 #include "platform/Collider2D.h"
 #include "platform/Rigidbody2D.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 namespace town {
@@ -91,6 +92,7 @@ std::vector<int> HierarchyPath(const GameObject* o) {
 // ---- state ----------------------------------------------------------------------------
 
 struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
+    static constexpr const char* kStayName = "OnTriggerStay2D";
     enum class Kind : uint8_t { Exit, Enter, Stay, Collision };
     struct Pair {
         uint64_t key;
@@ -136,13 +138,38 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
     // Kept from step to step; redone only for colliders whose boxes or roles changed.
     std::vector<Pair> candidates;
     std::vector<Collider2D*> changed;
-    std::vector<Event> exits, enters, stays, collisions;     // the step's deliveries
+    std::vector<Event> exits, enters, collisions;            // the step's deliveries
     std::vector<std::pair<Collider2D*, Collider2D*>> begun;  // solid contacts of this step
     uint32_t nextSeq = 1;
     uint64_t nextSerial = 1;
     // Trigger passes done. A collider whose shape moved since the last one carries the
     // number of the next (movedFor_); pairs of colliders that did not move keep their state.
     uint64_t pass = 0;
+    // Some shape moved since the last pass: without one (and with no changed collider) the
+    // overlapping pairs are what they were, and the pass is skipped.
+    bool movedSincePass = true;
+    // Goes up whenever a pass finds pairs starting or ending.
+    uint64_t pairsVersion = 0;
+    // Pairs made from this serial on started in this step: they get an enter, not a stay.
+    uint64_t firstSerialOfStep = 1;
+    // The plan of the pairs' stays (see DeliverStays) and what it was made from.
+    struct StayCall {
+        Component* comp;
+        Collider2D* other;
+        uint8_t side;  // 0: the pair's first collider is the receiver's, 1: its second
+        uint8_t t;     // 0: on the collider's object, 1: on its body's
+    };
+    struct StayPlan {
+        uint32_t pair;        // position in `pairs`
+        uint32_t first, end;  // its calls in stayCalls
+    };
+    std::vector<StayPlan> stayPlans;
+    std::vector<StayCall> stayCalls;
+    struct StayPlanFrom {
+        bool built = false;
+        uint64_t epoch = 0, pairsVersion = 0, handlersAdded = 0, tagChanges = 0;
+        bool operator==(const StayPlanFrom&) const = default;
+    } stayPlanFrom;
     // World::contactHandlersAdded() when this step's events were made: while it holds,
     // an event that no component handled then is still handled by none.
     uint64_t handlersAddedAtEvents = 0;
@@ -185,7 +212,10 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
         changed.push_back(c);
     }
     // The collider's shape moved or changed: its pairs get a shape test at the next pass.
-    void Moved(Collider2D* c) { c->movedFor_ = pass + 1; }
+    void Moved(Collider2D* c) {
+        c->movedFor_ = pass + 1;
+        movedSincePass = true;
+    }
     void MarkChanged(b2Body* b) {
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) MarkChanged(ColliderOf(f));
     }
@@ -600,25 +630,182 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
             if (touching) now.push_back(p);
         }
         ++pass;
+        movedSincePass = false;
     }
 
-    // Compares the new overlaps with the last step's: exits, enters and stays.
+    // Compares the new overlaps with the last step's: exits and enters (pairs that go on
+    // keep their serial and get their stays from DeliverStays).
     void DiffTriggerPairs(std::vector<Pair>& now) {
         size_t i = 0, j = 0;
+        bool differ = false;
         while (i < pairs.size() || j < now.size()) {
             if (j == now.size() || (i < pairs.size() && pairs[i].key < now[j].key)) {
                 exits.push_back(MakeEvent(Kind::Exit, pairs[i++]));
+                differ = true;
             } else if (i == pairs.size() || now[j].key < pairs[i].key) {
                 now[j].serial = nextSerial++;
                 enters.push_back(MakeEvent(Kind::Enter, now[j++]));
+                differ = true;
             } else {
                 now[j].serial = pairs[i].serial;
-                stays.push_back(MakeEvent(Kind::Stay, now[j]));
                 ++i;
                 ++j;
             }
         }
         pairs.swap(now);
+        if (differ) ++pairsVersion;
+    }
+
+    // ---- stays ------------------------------------------------------------------------
+
+    // Stays are delivered from a plan: for each overlapping pair whose stays some handler
+    // takes, the calls to make in order. It is worked out again only when what it
+    // was made from changes: the pairs, a contact ended or a component freed (the epoch),
+    // a contact handler added, a tag written.
+    StayPlanFrom CurrentStayPlanFrom() const {
+        return {true, epoch, pairsVersion, world.contactHandlersAdded(), world.tagChanges()};
+    }
+    bool StayPlanHolds() const { return stayPlanFrom == CurrentStayPlanFrom(); }
+
+    // The stay handlers that a collider's contacts go to, in the order they are called.
+    void StayReceivers(const Collider2D* c, std::vector<StayCall>& out) const {
+        GameObject* objects[2] = {c->gameObject(), BodyObjectOf(c)};
+        for (uint8_t t = 0; t < 2; ++t) {
+            GameObject* o = objects[t];
+            if (!o || !(o->contactHandlers() & kHandlesTriggerStay)) continue;
+            for (const auto& comp : o->components())
+                if (comp->contactHandlers() & kHandlesTriggerStay)
+                    out.push_back({comp.get(), nullptr, 0, t});
+        }
+    }
+
+    void BuildStayPlan() {
+        // Each collider's receivers are looked for once.
+        struct Range {
+            uint32_t first = 0, end = 0;
+            bool found = false;
+        };
+        std::vector<Range> ranges(colliders.size());
+        std::vector<StayCall> receivers;
+        auto receiversOf = [&](const Collider2D* c) -> Range {
+            if (c->index_ >= 0 && ranges[static_cast<size_t>(c->index_)].found)
+                return ranges[static_cast<size_t>(c->index_)];
+            Range r{static_cast<uint32_t>(receivers.size()), 0, true};
+            StayReceivers(c, receivers);
+            r.end = static_cast<uint32_t>(receivers.size());
+            if (c->index_ >= 0) ranges[static_cast<size_t>(c->index_)] = r;
+            return r;
+        };
+        stayPlans.clear();
+        stayCalls.clear();
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            const Pair& p = pairs[i];
+            StayPlan plan{static_cast<uint32_t>(i), static_cast<uint32_t>(stayCalls.size()), 0};
+            Collider2D* const ends[2] = {p.a, p.b};
+            for (uint8_t side = 0; side < 2; ++side) {
+                Collider2D* other = ends[1 - side];
+                Range r = receiversOf(ends[side]);
+                for (uint32_t k = r.first; k < r.end; ++k) {
+                    StayCall call = receivers[k];
+                    if (!WantsStay(call.comp, other)) continue;
+                    call.other = other;
+                    call.side = side;
+                    stayCalls.push_back(call);
+                }
+            }
+            plan.end = static_cast<uint32_t>(stayCalls.size());
+            if (plan.end != plan.first) stayPlans.push_back(plan);
+        }
+        stayPlanFrom = CurrentStayPlanFrom();
+    }
+
+    static bool WantsStay(const Component* comp, const Collider2D* other) {
+        return (comp->contactHandlers() & kHandlesEveryStay) ||
+               comp->GetType().WantsStayWith(other->gameObject()->tag);
+    }
+
+    // The stays of this step, by key: the pairs that overlapped before it and still do. They
+    // follow the plan; once a handler changes what it was made from, the rest of them are
+    // delivered by looking at each pair and its objects as they are then.
+    void DeliverStays() {
+        if (pairs.empty()) return;
+        if (!StayPlanHolds()) BuildStayPlan();
+        uint64_t lastKey = 0;  // keys start at 1 << 32
+        for (const StayPlan& plan : stayPlans) {
+            const Pair pair = pairs[plan.pair];  // while the plan holds, `pairs` is unchanged
+            lastKey = pair.key;
+            if (pair.serial >= firstSerialOfStep) continue;  // it started in this step
+            for (uint32_t k = plan.first; k < plan.end; ++k) {
+                const StayCall& call = stayCalls[k];
+                world.Guard(call.comp, kStayName, [&] { call.comp->OnTriggerStay2D(call.other); });
+                if (!StayPlanHolds()) {
+                    DeliverStay(pair, call.side, call.t, call.comp);
+                    return DeliverStaysAfter(lastKey);
+                }
+            }
+        }
+    }
+
+    // The stays of every pair after `key`, each looked at as it is when its turn comes.
+    void DeliverStaysAfter(uint64_t key) {
+        size_t next = 0;
+        uint64_t seen = 0;  // the epoch `next` was found in
+        for (;;) {
+            if (seen != epoch) {
+                next = static_cast<size_t>(
+                    std::upper_bound(pairs.begin(), pairs.end(), key,
+                                     [](uint64_t k, const Pair& q) { return k < q.key; }) -
+                    pairs.begin());
+                seen = epoch;
+            }
+            if (next == pairs.size()) return;
+            const Pair pair = pairs[next++];
+            key = pair.key;
+            if (pair.serial < firstSerialOfStep) DeliverStay(pair);
+        }
+    }
+
+    // One pair's stay, to both sides as Deliver does; given `after`, from the component after
+    // it on that side's object (t: 0 the collider's, 1 its body's) on. The pair overlaps as
+    // this starts (or is looked up again); while it lasts, both colliders live.
+    void DeliverStay(const Pair& pair, uint8_t fromSide = 0, uint8_t fromT = 0,
+                     const Component* after = nullptr) {
+        if (after && !PairLive(pair.key, pair.serial)) return;
+        Collider2D* const ends[2] = {pair.a, pair.b};
+        for (uint8_t side = fromSide; side < 2; ++side) {
+            Collider2D* self = ends[side];
+            Collider2D* other = ends[1 - side];
+            for (uint8_t t = side == fromSide ? fromT : 0; t < 2; ++t) {
+                GameObject* o = t == 0 ? self->gameObject() : BodyObjectOf(self);
+                size_t k = 0;
+                if (after) {
+                    if (o) {
+                        const auto& list = o->components();
+                        auto at = std::find_if(list.begin(), list.end(),
+                                               [&](const auto& c) { return c.get() == after; });
+                        k = at == list.end() ? list.size()
+                                             : static_cast<size_t>(at - list.begin()) + 1;
+                    }
+                    after = nullptr;
+                }
+                uint64_t seen = epoch;
+                // Components are walked by index, since a handler may add some.
+                for (;; ++k) {
+                    if (!o || k >= o->components().size() ||
+                        !(o->contactHandlers() & kHandlesTriggerStay))
+                        break;
+                    Component* comp = o->components()[k].get();
+                    if (!(comp->contactHandlers() & kHandlesTriggerStay) || !WantsStay(comp, other))
+                        continue;
+                    world.Guard(comp, kStayName, [&] { comp->OnTriggerStay2D(other); });
+                    if (seen != epoch) {
+                        if (!PairLive(pair.key, pair.serial)) return;
+                        seen = epoch;
+                        o = t == 0 ? self->gameObject() : BodyObjectOf(self);
+                    }
+                }
+            }
+        }
     }
 
     // ---- delivery ---------------------------------------------------------------------
@@ -722,11 +909,14 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
 
         exits.clear();
         enters.clear();
-        stays.clear();
         collisions.clear();
         handlersAddedAtEvents = world.contactHandlersAdded();
-        FindTriggerPairs(scratch);
-        DiffTriggerPairs(scratch);
+        firstSerialOfStep = nextSerial;
+        // With no shape moved and no collider changed, the pairs overlap as they did.
+        if (movedSincePass || !changed.empty()) {
+            FindTriggerPairs(scratch);
+            DiffTriggerPairs(scratch);
+        }
         for (auto [a, b] : begun) {
             if (b->seq_ < a->seq_) std::swap(a, b);
             Event& e = collisions.emplace_back(
@@ -738,7 +928,10 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
                          [](const Event& x, const Event& y) { return x.key < y.key; });
         // The step is not re-entered, so its own buffers are safe to walk while handlers run
         // (contacts ended by handlers are delivered from lists of their own).
-        for (std::vector<Event>* list : {&exits, &enters, &stays, &collisions}) Deliver(*list);
+        Deliver(exits);
+        Deliver(enters);
+        DeliverStays();
+        Deliver(collisions);
     }
 };
 

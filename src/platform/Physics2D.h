@@ -17,8 +17,13 @@
 //     Overlaps are computed here rather than by Box2D's sensors, so triggers report against
 //     static and kinematic colliders and sleeping bodies too: candidate pairs come from
 //     the broad phase (looked for again only for colliders whose broad-phase box or role
-//     changed) and each step every candidate gets an exact shape test; shapes within
-//     Box2D's skin (0.01 units each) count as touching, as resting bodies are.
+//     changed) and a candidate gets an exact shape test in a step where one of its shapes
+//     moved (a step where none moved keeps every pair as it was); shapes within Box2D's
+//     skin (0.01 units each) count as touching, as resting bodies are.
+//   Stays go only to components whose type overrides OnTriggerStay2D and, for a type that
+//     names StayTags (TypeRegistry.h), only while the other collider's object carries one
+//     of them. Resting pairs' stays follow a plan of the calls to make, kept from step to
+//     step until a pair, a tag or a component changes.
 //   Collisions: solid pairs that start touching (Box2D's contact begin) get
 //     OnCollisionEnter2D.
 // Handlers may destroy, deactivate, re-parent objects and change colliders; nothing is

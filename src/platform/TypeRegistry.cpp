@@ -25,6 +25,12 @@ const OpInfo* TypeInfo::FindOp(std::string_view op) const {
     return nullptr;
 }
 
+bool TypeInfo::WantsStayWith(std::string_view tag) const {
+    if (contactHandlers & kHandlesEveryStay) return true;
+    if (!(contactHandlers & kHandlesTriggerStay)) return false;
+    return std::find(stayTags.begin(), stayTags.end(), tag) != stayTags.end();
+}
+
 bool TypeInfo::IsA(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t; t = t->base)
         if (t == &other) return true;

@@ -24,6 +24,7 @@
 #include <cassert>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,8 @@ enum ContactHandler : uint8_t {
     kHandlesTriggerEnter = 2,
     kHandlesTriggerStay = 4,
     kHandlesCollisionEnter = 8,
+    // OnTriggerStay2D wanted against any collider: the type names no StayTags.
+    kHandlesEveryStay = 16,
 };
 
 struct TypeInfo {
@@ -78,6 +81,10 @@ struct TypeInfo {
     // Checks run after design data fills a component; an error names what is wrong.
     std::vector<std::function<Status(const Component*)>> validators;
     uint8_t contactHandlers = 0;  // ContactHandler bits
+    // When not empty, the tags of the other side that this type's OnTriggerStay2D reacts to.
+    std::vector<std::string> stayTags;
+    // Whether a stay against an object of this tag reaches this type's OnTriggerStay2D.
+    bool WantsStayWith(std::string_view tag) const;
 
     const FieldInfo* FindField(std::string_view field) const;  // this type, then its bases
     const OpInfo* FindOp(std::string_view op) const;
@@ -190,6 +197,14 @@ class ClassBuilder {
     }
 
     // A design-data check for this type, run after its fields are loaded.
+    // The type's OnTriggerStay2D does something only when the other collider's object
+    // carries one of these tags: physics calls it for those stays alone (checking the tag
+    // when it calls), which spares a crowd of overlapping characters a call per pair.
+    ClassBuilder& StayTags(std::initializer_list<const char*> tags) {
+        for (const char* t : tags) info_.stayTags.emplace_back(t);
+        return *this;
+    }
+
     ClassBuilder& Validate(std::function<Status(const T&)> check) {
         info_.validators.push_back([check = std::move(check)](const Component* c) {
             return check(*static_cast<const T*>(c));
@@ -221,6 +236,8 @@ TypeInfo* MakeType(const char* name) {
         info->contactHandlers |= kHandlesCollisionEnter;
     ClassBuilder<T> builder(*info);
     if constexpr (requires { T::Describe(builder); }) T::Describe(builder);
+    if ((info->contactHandlers & kHandlesTriggerStay) && info->stayTags.empty())
+        info->contactHandlers |= kHandlesEveryStay;
     TypeRegistry::Add(info);
     return info;
 }

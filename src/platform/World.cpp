@@ -131,6 +131,7 @@ void World::DetachRoot(GameObject* o) {
 // ---- the tag index -----------------------------------------------------------------------
 
 void World::TagChanged(GameObject* o, std::string_view from) {
+    ++tagChanges_;
     if (from != ObjectTag::kUntagged) {
         auto it = tagged_.find(from);
         if (it != tagged_.end()) {

@@ -159,6 +159,8 @@ class World {
     size_t objectCount() const { return liveObjects_; }
     // Goes up whenever a component with a contact callback is added anywhere.
     uint64_t contactHandlersAdded() const { return contactHandlersAdded_; }
+    // Goes up whenever an object's tag changes.
+    uint64_t tagChanges() const { return tagChanges_; }
 
   private:
     friend class GameObject;
@@ -209,6 +211,7 @@ class World {
     // Objects by tag, every tag but "Untagged", in no particular order.
     std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>> tagged_;
     uint64_t contactHandlersAdded_ = 0;
+    uint64_t tagChanges_ = 0;
 
     Scene place_;
     Scene survivors_;

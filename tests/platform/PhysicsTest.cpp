@@ -403,6 +403,49 @@ TEST_F(PhysicsTest, HandlerAddedMidStepHearsThatStepsStays) {
     EXPECT_EQ(probe->Take(), (Lines{"Stay(Apple)", "Stay(Pear)"}));
 }
 
+// A seat-finder: its stays react only to seats, so it names the tag.
+class SeatFinder : public Component {
+    TOWN_COMPONENT(SeatFinder, Component)
+  public:
+    static void Describe(ClassBuilder<SeatFinder>& c) { c.StayTags({"Chair"}); }
+    Lines seen;
+    void OnTriggerStay2D(Collider2D* o) override { seen.push_back("Stay(" + o->name() + ")"); }
+};
+TOWN_REGISTER(SeatFinder)
+
+// Stays reach a type that names tags only against others carrying one of them, judged when
+// it is called: a tag written by an earlier handler of the same step counts, and resting
+// pairs whose plan was kept hear the change at once.
+TEST_F(PhysicsTest, StayTagsLimitStaysToTaggedOthersAsTheyAreWhenCalled) {
+    EXPECT_EQ(SeatFinder::StaticType().contactHandlers, kHandlesTriggerStay);
+    EXPECT_EQ(PhysicsProbe::StaticType().contactHandlers & kHandlesEveryStay, kHandlesEveryStay);
+    // The painter's pair comes first in every step (its colliders entered first).
+    GameObject* painter = Box("Painter", {10, 0}, {1, 1}, true);
+    Body(painter, RigidbodyType2D::Kinematic, 0);
+    Box("Easel", {10, 0});
+    PhysicsProbe* brush = Probe(painter);
+    GameObject* kid = Box("Kid", {0, 0}, {4, 1}, true);
+    Body(kid, RigidbodyType2D::Kinematic, 0);
+    auto* finder = kid->AddComponent<SeatFinder>();
+    Box("Seat", {-1, 0})->tag = "Chair";
+    GameObject* stool = Box("Stool", {1, 0});
+    Frames(3);
+    EXPECT_EQ(finder->seen, (Lines{"Stay(Seat)", "Stay(Seat)"}));
+    finder->seen.clear();
+
+    // The painter's stay makes the stool a seat, in the middle of the step's stays.
+    brush->react = [&](const std::string& kind, Collider2D*) {
+        if (kind == "Stay") stool->tag = "Chair";
+    };
+    Frames();
+    EXPECT_EQ(finder->seen, (Lines{"Stay(Seat)", "Stay(Stool)"}));
+    finder->seen.clear();
+    brush->react = nullptr;
+    stool->tag = "Untagged";
+    Frames();
+    EXPECT_EQ(finder->seen, (Lines{"Stay(Seat)"}));
+}
+
 TEST_F(PhysicsTest, KinematicVelocityMovesTheObjectAndDumpShowsTheBody) {
     GameObject* cart = Box("Cart", {0, 0});
     Rigidbody2D* rb = Body(cart, RigidbodyType2D::Kinematic, 0);

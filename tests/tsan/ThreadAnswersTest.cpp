@@ -110,6 +110,8 @@ TEST_F(AdThreadsTest, TheListenerMayChangeAndTheNetworkGoWhileAnswersAreInFlight
     net.SetListener([&](const AdAnswer&) { ++first; });
     net.Initialize();
     Frames(net, queue, 10);
+    // The initialisation's answer has reached the first listener, however busy the machine.
+    while (net.AnswersOnThread() > 0) std::this_thread::yield();
     for (int i = 0; i < 200; ++i) net.Load(AdFormat::Rewarded, "unit" + std::to_string(i));
     for (int i = 0; i < 20; ++i) {
         net.Tick(1 / 60.0);

@@ -23,6 +23,7 @@ from . import cafeteria
 from . import eating_table
 from . import dino_park
 from . import egypt
+from . import play
 from . import underwater
 from . import forest
 from . import rooftop
@@ -48,6 +49,7 @@ MAKERS = [
     eating_table.make_eating_table,
     dino_park.make_dino_park,
     egypt.make_egypt,
+    play.make_play,
     underwater.make_underwater,
     forest.make_forest,
     rooftop.make_rooftop,
