@@ -209,8 +209,17 @@ void PlayerEatingController::PutOn(GameObject* o, const std::vector<Ref<GameObje
     if (DragAndDropTarvo* drag = TmpDrag.Get()) drag->TakeOver(o);  // let go
     auto* body = o->GetComponent<Rigidbody2D>();
     if (body) body->SetSimulated(false);
-    if (GameObject* spot = spots[drawn].Get())
-        o->transform.SetPosition(spot->transform.GetPosition());
+    if (GameObject* spot = spots[drawn].Get()) {
+        // The spot is beside the face: for a character at the edge of the screen it lies
+        // past the edge, and the item parked there would be out of the child's reach.
+        Vec3 at = spot->transform.GetPosition();
+        if (DragAndDropTarvo* drag = TmpDrag.Get()) {
+            Vec2 kept = drag->KeepOnScreen(o, at.xy());
+            at.x = kept.x;
+            at.y = kept.y;
+        }
+        o->transform.SetPosition(at);
+    }
     if (o->CompareTag("Hats"))
         HatsActivate(o->name);
     else

@@ -241,6 +241,19 @@ void DragAndDropTarvo::Start() {
     _instance = this;
     mainCamera = Camera::main();
     mainCamera.SetLabel("mainCamera");
+    // A ceiling just above the screen. Something let go onto the things on a shelf near the
+    // top is pushed up by them as the two come apart, and would otherwise come to rest out of
+    // sight; the ceiling stops it at the edge. It leaves a little room above the screen, so
+    // that what stands on a top shelf reaching the edge rests without touching it.
+    if (Camera* cam = mainCamera.Get()) {
+        constexpr float kCeilingGap = 0.1f;  // world units above the screen's top edge
+        Rect view = cam->ViewRect();
+        GameObject* top = GameObject::Create("ScreenTop", gameObject());
+        top->tag = "surface";
+        top->transform.SetPosition({view.x + view.width / 2,
+                                    view.y + view.height + kCeilingGap + kCeilingThickness / 2, 0});
+        top->AddComponent<BoxCollider2D>()->size = {view.width * 3, kCeilingThickness};
+    }
 }
 
 void DragAndDropTarvo::OnDestroy() {

@@ -60,6 +60,8 @@ class DragAndDropTarvo : public Component {
     // The smallest touch area, world units a side, of anything a child picks up; the
     // place's load warns about pickable objects with smaller colliders.
     static constexpr float kMinTouch = 0.6f;
+    // The ceiling the controller puts just above the screen, world units thick.
+    static constexpr float kCeilingThickness = 1;
     // Length of the pick-up ray, in world units.
     static constexpr float kPickRayLength = 0.7f;
 
@@ -84,6 +86,11 @@ class DragAndDropTarvo : public Component {
     //   object over does not grab whatever lies under it next.
     // A null `o` does nothing.
     void TakeOver(GameObject* o);
+
+    // Where an object may go with its origin at `at`: the whole of it within the camera's
+    // view (its centre, when it is larger than the view), so nothing is let go off the
+    // screen. Handlers that move a taken-over object elsewhere keep it in view with it.
+    Vec2 KeepOnScreen(const GameObject* o, Vec2 at) const;
     // Whether a take-over keeps the finger from picking anything up until it is lifted.
     bool waitingForLift() const { return waitForLift_; }
 
@@ -116,10 +123,6 @@ class DragAndDropTarvo : public Component {
     void PickUp(Vec2 p);
     void CollectCharacterColliders(GameObject* character, bool trigger);
     static void Settle(GameObject* o);
-    // Where the carried object may go with its origin at `at`: the whole of it within the
-    // camera's view (its centre, when it is larger than the view), so nothing is let go
-    // off the screen.
-    Vec2 KeepOnScreen(const GameObject* o, Vec2 at) const;
     // The world box around the object's active, enabled box colliders; false without any.
     static bool ColliderExtent(const GameObject* o, Bounds2D& out);
     void NoteWherePanelIs(GameObject* o);

@@ -63,7 +63,9 @@ Routine OvenItemController::Baked(Ref<GameObject> item) {
         DragAndDropTarvo* drag = DragAndDropTarvo::Instance();
         if (drag && drag->ItemParent) {
             baked->transform.SetParent(&drag->ItemParent->transform);
-            baked->transform.SetLocalPosition(kBeside);
+            Vec3 oven = gameObject()->transform.GetPosition();
+            Vec3 at = baked->transform.GetPosition();
+            baked->transform.SetPosition({oven.x + kBeside.x, oven.y + kBeside.y, at.z});
         }
     }
     if (auto* own = GetComponent<BoxCollider2D>()) own->SetEnabled(true);

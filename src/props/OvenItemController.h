@@ -25,8 +25,12 @@ class OvenItemController : public Component {
 
     static constexpr const char* kItemTag = "OvenItem";
     static constexpr float kBakeSeconds = 5;
-    static constexpr Vec3 kInside{-33, 728, 0};    // under the oven's object
-    static constexpr Vec3 kBeside{-1096, 156, 0};  // under the drag layer
+    static constexpr Vec3 kInside{-33, 728, 0};  // under the oven's object
+    // Where the baked item floats, in world units from the oven's origin: to its right, clear
+    // of the oven's trigger (which would take it straight back in). Taken in the world, since
+    // the drag layer of a place may be offset (the cafeteria's is), and a spot in the layer's
+    // own units would then lie far off the screen.
+    static constexpr Vec2 kBeside{2.0f, -0.5f};
 
     void OnTriggerEnter2D(Collider2D* other) override;
 

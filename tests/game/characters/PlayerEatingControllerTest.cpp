@@ -10,6 +10,7 @@
 #include "characters/PlayerEatingController.h"
 #include "game/DragRig.h"
 #include "game/characters/CharacterKit.h"
+#include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/Trace.h"
 
@@ -270,6 +271,21 @@ TEST(PlayerEatingControllerWear, CarriedGlassesAndHatsArePutOnAndParkedAtTheirSp
     EXPECT_FALSE(rig.face->GlassesSit->enabled());
     EXPECT_FALSE(rig.face->GlassesStand->enabled());
     EXPECT_TRUE(rig.face->hatStand->enabled()) << "nothing takes the hat off";
+}
+
+TEST(PlayerEatingControllerWear, AnItemParkedBesideAFaceAtTheEdgeStaysOnScreen) {
+    FaceRig rig;
+    rig.spot->transform.SetPosition({12, 3});  // beside a character at the right edge
+    GameObject* hat = DragRig::Pickable("Hat2", {-2, 0.6f}, {0.4f, 0.3f}, "Hats");
+    rig.world.Step(kFrame);
+    rig.finger.Press({-2, 0.6f});
+    rig.finger.Slide({-2, 0.6f}, {2, 0.6f}, 12);
+    ASSERT_TRUE(rig.face->hatStand->enabled()) << "worn";
+    Rect view = Camera::main()->ViewRect();
+    Vec3 at = hat->transform.GetPosition();
+    EXPECT_NEAR(at.x, view.x + view.width - 0.2f, 1e-3) << "its whole box inside the right edge";
+    EXPECT_NEAR(at.y, 3, 1e-3);
+    rig.finger.Release({2, 0.6f});
 }
 
 TEST(PlayerEatingControllerWear, AHatOnACarriedCharacterIsIgnored) {

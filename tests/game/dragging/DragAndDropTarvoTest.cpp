@@ -11,6 +11,7 @@
 #include "game/GameKit.h"
 #include "platform/Animation.h"
 #include "platform/BoxCollider2D.h"
+#include "platform/Camera.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/ScrollRect.h"
 #include "platform/Trace.h"
@@ -223,6 +224,24 @@ TEST_F(DragAndDropTarvoTest, DroppedObjectStaysInTheTopLayerAndFallsOntoASolidSu
     for (int i = 0; i < 120; ++i) rig->world.Step(kFrame);
     EXPECT_NEAR(toy->transform.GetPosition().y, -2.5f, 0.05f);
     EXPECT_EQ(toy->transform.GetParent(), &rig->layer->transform);
+}
+
+TEST_F(DragAndDropTarvoTest, SomethingLetGoOntoAShelfUnderTheTopStaysOnScreen) {
+    // A shelf along the top of the screen with a box on it; a second box let go half over
+    // the first is pushed up as they come apart, and the ceiling keeps it in view.
+    DragRig::Floor(3.6f);
+    GameObject* lying = DragRig::Pickable("Lying", {0, 4.1f});
+    lying->GetComponent<Rigidbody2D>()->gravityScale = 1;
+    GameObject* box = DragRig::Pickable("Box", {3, 0});
+    finger().Press({3, 0});
+    finger().Move({0.3f, 4.3f});
+    finger().Release({0.3f, 4.3f});
+    for (int i = 0; i < 120; ++i) rig->world.Step(kFrame);
+    Rect view = Camera::main()->ViewRect();
+    for (GameObject* o : {lying, box}) {
+        Vec3 at = o->transform.GetPosition();
+        EXPECT_TRUE(view.Contains(at.xy())) << o->name << " at " << at.x << ", " << at.y;
+    }
 }
 
 TEST_F(DragAndDropTarvoTest, TakenOverObjectIsSettledAndTheFingerPicksNothingUntilLifted) {

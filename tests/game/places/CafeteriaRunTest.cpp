@@ -83,7 +83,9 @@ TEST_F(CafeteriaRun, AnItemBakesInTheOpenOvenAndTheDoorIgnoresTapsMeanwhile) {
 
     const Json& baked = outside[1];
     EXPECT_EQ(baked["Image"]["sprite"], "oven_tray_baked");
-    EXPECT_EQ(baked["localPosition"], Vec(-1096, 156));
+    // Beside the oven on the screen, clear of it.
+    EXPECT_NEAR(baked["position"][0].get<double>(), -3.6, 1e-3);
+    EXPECT_NEAR(baked["position"][1].get<double>(), 0.3, 1e-3);
     EXPECT_EQ(baked["Rigidbody2D"]["gravityScale"], 0);
     EXPECT_TRUE(baked["Rigidbody2D"]["simulated"].get<bool>());
     EXPECT_TRUE(baked["BoxCollider2D"]["enabled"].get<bool>());
