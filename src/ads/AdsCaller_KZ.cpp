@@ -118,22 +118,26 @@ void AdsCaller_KZ::StaticAd() {
 void AdsCaller_KZ::ApplovinAd() {
     KitRun([&] {
         if (!FamilyRules::InterstitialAllowedNow()) return;
-        EventReporting::MaxOrAdmob(Type::Interstitial, "MaxRequested");
-        IntiizeLovin_KZ* max = IntiizeLovin_KZ::instance.Get();
-        if (max && max->HasInterstitalAd()) {
-            max->ShowInterstitialAd(nullptr);
-            EventReporting::MaxOrAdmob(Type::Interstitial, "MaxShow");
-            return;
-        }
-        EventReporting::MaxOrAdmob(Type::Interstitial, "MaxFailed");
-        IntitializeAdmobAds_KZ* admob = IntitializeAdmobAds_KZ::instance.Get();
-        if (admob && admob->HasAdmobInterstialAvaible()) {
-            admob->ShowAdmobInterstialAd();
-            EventReporting::MaxOrAdmob(Type::Interstitial, "AdmobShow");
-        } else {
-            EventReporting::MaxOrAdmob(Type::Interstitial, "AdmobFailed");
-        }
+        ShowInterstitialMaxFirst({"MaxRequested", "MaxShow", "MaxFailed"}, nullptr);
     });
+}
+
+void ShowInterstitialMaxFirst(const MaxFirstTexts& texts, GameObject* target) {
+    EventReporting::MaxOrAdmob(Type::Interstitial, texts.requested);
+    IntiizeLovin_KZ* max = IntiizeLovin_KZ::instance.Get();
+    if (max && max->HasInterstitalAd()) {
+        max->ShowInterstitialAd(target);
+        EventReporting::MaxOrAdmob(Type::Interstitial, texts.maxShow);
+        return;
+    }
+    EventReporting::MaxOrAdmob(Type::Interstitial, texts.maxFailed);
+    IntitializeAdmobAds_KZ* admob = IntitializeAdmobAds_KZ::instance.Get();
+    if (admob && admob->HasAdmobInterstialAvaible()) {
+        admob->ShowAdmobInterstialAd();
+        EventReporting::MaxOrAdmob(Type::Interstitial, "AdmobShow");
+    } else {
+        EventReporting::MaxOrAdmob(Type::Interstitial, "AdmobFailed");
+    }
 }
 
 }  // namespace town

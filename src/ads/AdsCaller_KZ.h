@@ -26,6 +26,19 @@
 
 namespace town {
 
+class GameObject;
+
+// The decision texts of one MAX-first interstitial call, as analytics events.
+struct MaxFirstTexts {
+    const char* requested;
+    const char* maxShow;
+    const char* maxFailed;
+};
+
+// Shows MAX's interstitial when it has one (its close notifies `target`), else AdMob's,
+// reporting each decision.
+void ShowInterstitialMaxFirst(const MaxFirstTexts& texts, GameObject* target);
+
 class AdsCaller_KZ : public Component {
     TOWN_COMPONENT(AdsCaller_KZ, Component)
   public:

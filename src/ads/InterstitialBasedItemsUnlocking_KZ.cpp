@@ -69,21 +69,8 @@ void InterstitialBasedItemsUnlocking_KZ::AdmobInterstitial() {
 }
 
 void InterstitialBasedItemsUnlocking_KZ::MaxFirst() {
-    EventReporting::MaxOrAdmob(Type::Interstitial, "Requested");
-    IntiizeLovin_KZ* max = IntiizeLovin_KZ::instance.Get();
-    if (max && max->HasInterstitalAd()) {
-        max->ShowInterstitialAd(AdCallbackTargets::interstitial.Get());
-        EventReporting::MaxOrAdmob(Type::Interstitial, "IronSourceShow");
-        return;
-    }
-    EventReporting::MaxOrAdmob(Type::Interstitial, "IronSourceFailed");
-    IntitializeAdmobAds_KZ* admob = IntitializeAdmobAds_KZ::instance.Get();
-    if (admob && admob->HasAdmobInterstialAvaible()) {
-        admob->ShowAdmobInterstialAd();
-        EventReporting::MaxOrAdmob(Type::Interstitial, "AdmobShow");
-    } else {
-        EventReporting::MaxOrAdmob(Type::Interstitial, "AdmobFailed");
-    }
+    ShowInterstitialMaxFirst({"Requested", "IronSourceShow", "IronSourceFailed"},
+                             AdCallbackTargets::interstitial.Get());
 }
 
 }  // namespace town
