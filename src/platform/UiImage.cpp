@@ -30,23 +30,21 @@ void Image::SetNativeSize() {
                     static_cast<float>(sprite.data()->height) / kPixelsPerUnit};
 }
 
-void Image::SetNativeSizeOnScreen() {
-    if (!sprite) return;
-    Vec3 scale = transform()->GetLossyScale();
-    if (scale.x == 0 || scale.y == 0) return;
+// The sprite's world size counted in a layer of this scale.
+void Image::SetNativeSizeUnder(Vec3 scale) {
+    if (!sprite || scale.x == 0 || scale.y == 0) return;
     SetNativeSize();
     Vec2& size = transform()->sizeDelta;
     size = {size.x / std::abs(scale.x), size.y / std::abs(scale.y)};
 }
 
+void Image::SetNativeSizeOnScreen() {
+    SetNativeSizeUnder(transform()->GetLossyScale());
+}
+
 void Image::SetNativeSizeInParent() {
-    if (!sprite) return;
     Transform* parent = transform()->GetParent();
-    Vec3 scale = parent ? parent->GetLossyScale() : Vec3{1, 1, 1};
-    if (scale.x == 0 || scale.y == 0) return;
-    SetNativeSize();
-    Vec2& size = transform()->sizeDelta;
-    size = {size.x / std::abs(scale.x), size.y / std::abs(scale.y)};
+    SetNativeSizeUnder(parent ? parent->GetLossyScale() : Vec3{1, 1, 1});
 }
 
 void Image::SetFillAmount(float f) {

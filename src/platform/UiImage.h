@@ -59,6 +59,7 @@ class Image : public Graphic {
     Json DumpState() const override;  // adds "fill"
 
   private:
+    void SetNativeSizeUnder(Vec3 scale);
     float fillAmount_ = 1;
 };
 
