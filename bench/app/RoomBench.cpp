@@ -174,9 +174,9 @@ BENCHMARK(CrowdedRoomDrag)->Arg(256)->Unit(benchmark::kMicrosecond);
 
 // ---- drawing ---------------------------------------------------------------------------
 
-// A later frame of the room drawn in software at 1280x720, its pictures loaded: only what
-// changed since the last frame is drawn again.
-void DrawRoom(benchmark::State& state) {
+// Frames of the room drawn in software at 1280x720, its pictures loaded; `whole`: each
+// drawn whole, as after the target was lost.
+void DrawRoomFrames(benchmark::State& state, bool whole) {
     Room room;
     auto display = Display::OpenHeadless(kWidth, kHeight);
     if (!display) std::abort();
@@ -184,24 +184,20 @@ void DrawRoom(benchmark::State& state) {
     renderer.Draw(*room.world);
     for (auto _ : state) {
         room.world->Step(1 / 60.0f);
+        if (whole) renderer.Invalidate();
         renderer.Draw(*room.world);
     }
 }
+
+// A later frame: only what changed since the last frame is drawn again.
+void DrawRoom(benchmark::State& state) {
+    DrawRoomFrames(state, false);
+}
 BENCHMARK(DrawRoom)->Unit(benchmark::kMillisecond);
 
-// The same frames drawn whole, as after the target was lost: what a frame costs when all
-// of it changed.
+// The same frames drawn whole: what a frame costs when all of it changed.
 void DrawRoomWhole(benchmark::State& state) {
-    Room room;
-    auto display = Display::OpenHeadless(kWidth, kHeight);
-    if (!display) std::abort();
-    Renderer renderer((*display)->renderer(), kWidth, kHeight);
-    renderer.Draw(*room.world);
-    for (auto _ : state) {
-        room.world->Step(1 / 60.0f);
-        renderer.Invalidate();
-        renderer.Draw(*room.world);
-    }
+    DrawRoomFrames(state, true);
 }
 BENCHMARK(DrawRoomWhole)->Unit(benchmark::kMillisecond);
 
