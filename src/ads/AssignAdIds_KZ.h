@@ -101,6 +101,13 @@ class AssignAdIds_KZ : public Component {
 
     // The live holder; absent before the splash place (or a place carrying one) loads.
     static inline Ref<AssignAdIds_KZ> instance;
+    // The live holder's value of `field`, or an empty one while there is no holder.
+    template <class T>
+    static const T& Held(T AssignAdIds_KZ::*field) {
+        static const T none{};
+        AssignAdIds_KZ* ids = instance.Get();
+        return ids ? ids->*field : none;
+    }
 
     // Devices with at least this much memory are not low-end.
     static constexpr int kHighEndMemoryMb = 2101;

@@ -26,11 +26,6 @@ void Report(Action action, Type type) {
     EventReporting::ReportAdEvent(action, type, "null", "null");
 }
 
-const std::string& Unit(std::string AssignAdIds_KZ::*field) {
-    static const std::string none;
-    AssignAdIds_KZ* ids = AssignAdIds_KZ::instance.Get();
-    return ids ? ids->*field : none;
-}
 }  // namespace
 
 void IntiizeLovin_KZ::Describe(ClassBuilder<IntiizeLovin_KZ>& c) {
@@ -226,7 +221,8 @@ Routine IntiizeLovin_KZ::LoadAfter(double seconds, bool interstitial) {
 }
 
 bool IntiizeLovin_KZ::HasInterstitalAd() const {
-    return Network().IsReady(AdFormat::Interstitial, Unit(&AssignAdIds_KZ::LovinInter));
+    return Network().IsReady(AdFormat::Interstitial,
+                             AssignAdIds_KZ::Held(&AssignAdIds_KZ::LovinInter));
 }
 
 void IntiizeLovin_KZ::ShowInterstitialAd(GameObject* obj) {
@@ -237,19 +233,20 @@ void IntiizeLovin_KZ::ShowInterstitialAd(GameObject* obj) {
         }
         InterstitialCallBackObj = obj;
         IntitializeAdmobAds_KZ::IsFromAd = false;
-        Network().Show(AdFormat::Interstitial, Unit(&AssignAdIds_KZ::LovinInter));
+        Network().Show(AdFormat::Interstitial, AssignAdIds_KZ::Held(&AssignAdIds_KZ::LovinInter));
     });
 }
 
 void IntiizeLovin_KZ::LoadInterstitialAd() {
     KitRun([&] {
-        Network().Load(AdFormat::Interstitial, Unit(&AssignAdIds_KZ::LovinInter),
+        Network().Load(AdFormat::Interstitial, AssignAdIds_KZ::Held(&AssignAdIds_KZ::LovinInter),
                        FamilyRules::Request());
     });
 }
 
 bool IntiizeLovin_KZ::HasRewardedAd() const {
-    return Network().IsReady(AdFormat::Rewarded, Unit(&AssignAdIds_KZ::LovinRewarded));
+    return Network().IsReady(AdFormat::Rewarded,
+                             AssignAdIds_KZ::Held(&AssignAdIds_KZ::LovinRewarded));
 }
 
 void IntiizeLovin_KZ::ShowRewardedAd(GameObject* currentObject) {
@@ -260,13 +257,13 @@ void IntiizeLovin_KZ::ShowRewardedAd(GameObject* currentObject) {
         }
         RewardedCallBackObj = currentObject;
         IntitializeAdmobAds_KZ::IsFromAd = false;
-        Network().Show(AdFormat::Rewarded, Unit(&AssignAdIds_KZ::LovinRewarded));
+        Network().Show(AdFormat::Rewarded, AssignAdIds_KZ::Held(&AssignAdIds_KZ::LovinRewarded));
     });
 }
 
 void IntiizeLovin_KZ::LoadRewardedAd() {
     KitRun([&] {
-        Network().Load(AdFormat::Rewarded, Unit(&AssignAdIds_KZ::LovinRewarded),
+        Network().Load(AdFormat::Rewarded, AssignAdIds_KZ::Held(&AssignAdIds_KZ::LovinRewarded),
                        FamilyRules::Request());
     });
 }
@@ -274,7 +271,8 @@ void IntiizeLovin_KZ::LoadRewardedAd() {
 void IntiizeLovin_KZ::InitializeBannerAds() {
     KitRun([&] {
         // At the top centre; the strip is drawn on black.
-        Network().LoadBanner(Unit(&AssignAdIds_KZ::BannerAdUnitId), true, FamilyRules::Request());
+        Network().LoadBanner(AssignAdIds_KZ::Held(&AssignAdIds_KZ::BannerAdUnitId), true,
+                             FamilyRules::Request());
         isBannerShowing = true;
     });
 }

@@ -44,12 +44,6 @@ bool NextInList(const std::vector<std::string>& list, const char* key) {
     return true;
 }
 
-const std::vector<std::string>& List(std::vector<std::string> AssignAdIds_KZ::*field) {
-    static const std::vector<std::string> none;
-    AssignAdIds_KZ* ids = AssignAdIds_KZ::instance.Get();
-    return ids ? ids->*field : none;
-}
-
 // Whether an answer is about the object now held (a late answer about a replaced one is
 // not).
 bool About(const std::optional<IntitializeAdmobAds_KZ::AdmobAd>& ad, const AdAnswer& a) {
@@ -189,7 +183,7 @@ void IntitializeAdmobAds_KZ::OnBanner(const AdAnswer& a) {
             EventReporting::AdImpression("admob", "admob", a.unit, "banner", a.revenue);
             break;
         case Kind::LoadFailed:
-            if (NextInList(List(&AssignAdIds_KZ::BannerIds), PrefKeys::BannerID)) {
+            if (NextInList(AssignAdIds_KZ::Held(&AssignAdIds_KZ::BannerIds), PrefKeys::BannerID)) {
                 RequestBanner();
             } else if (IntiizeLovin_KZ* max = IntiizeLovin_KZ::instance.Get()) {
                 max->InitializeBannerAds();
@@ -242,7 +236,8 @@ void IntitializeAdmobAds_KZ::OnInterstitial(const AdAnswer& a) {
             IsFromAd = false;
             break;
         case Kind::LoadFailed:
-            if (NextInList(List(&AssignAdIds_KZ::InterIDs), PrefKeys::InterstitialID))
+            if (NextInList(AssignAdIds_KZ::Held(&AssignAdIds_KZ::InterIDs),
+                           PrefKeys::InterstitialID))
                 RequestAdmobInterstitial();
             EventReporting::ReportAdEvent(Action::FailedShow, Type::Interstitial, "admob", "GA");
             break;
@@ -302,7 +297,8 @@ void IntitializeAdmobAds_KZ::OnRewarded(const AdAnswer& a) {
             rewardBasedVideo->loaded = true;
             break;
         case Kind::LoadFailed:
-            if (NextInList(List(&AssignAdIds_KZ::RewardedIDs), PrefKeys::RewardedAdID))
+            if (NextInList(AssignAdIds_KZ::Held(&AssignAdIds_KZ::RewardedIDs),
+                           PrefKeys::RewardedAdID))
                 LoadRewardBasedVideo();
             break;
         case Kind::Displayed:
