@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=${JOBS:-$(nproc)}  # JOBS limits parallel compiles on a shared machine
-cmake -S . -B build-asan -DTOWN_SANITIZE=ON -DTOWN_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
+cmake -S . -B build-asan -DTOWN_SANITIZE=ON -DTOWN_BENCH=OFF -DTOWN_BROWSER_TEST=ON -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" >/dev/null
 cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0

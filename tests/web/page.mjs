@@ -46,7 +46,11 @@ export async function launch(userDataDir) {
         executablePath: process.env.TOWN_CHROMIUM || '/usr/bin/chromium',
         headless: true,
         userDataDir,
+        // WebGL in SwiftShader, as on a machine without a GPU; the page is composited in
+        // software, as Chromium does there by itself: compositing a tablet-sized page through
+        // SwiftShader as well took half of every frame on a two-core machine.
         args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+               '--disable-gpu-compositing',
                '--ignore-gpu-blocklist', '--no-first-run', '--no-default-browser-check',
                '--disable-background-timer-throttling', '--disable-renderer-backgrounding'],
     });
