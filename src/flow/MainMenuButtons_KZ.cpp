@@ -43,6 +43,11 @@ void MainMenuButtons_KZ::Start() {
 void MainMenuButtons_KZ::Update() {
     KitRun([&] {
         if (!Input::GetKeyUp(KeyCode::Escape)) return;
+        // The grown-ups' gate lies over everything: back closes it and nothing beneath.
+        if (GrownUpsGate* gate = GrownUpsGate::instance.Get(); gate && gate->IsAsking()) {
+            gate->Close();
+            return;
+        }
         if (ispanel) {
             ClosePanel();
         } else {

@@ -75,6 +75,19 @@ TEST_F(MenuTest, TheBackKeyOpensTheExitPanelAndClosesItAgain) {
     EXPECT_TRUE(Device::Get().QuitRequested());
 }
 
+TEST_F(MenuTest, TheBackKeyClosesAnAskingGateAndNothingBeneath) {
+    Prefs::SetInt("privacy", 1);
+    StartMenu();
+    Buttons()->MoreGames();
+    ASSERT_TRUE(GrownUpsGate::instance->IsAsking());
+    PressBack();
+    EXPECT_FALSE(GrownUpsGate::instance->IsAsking());
+    EXPECT_FALSE(Shown("ExitPanel"));
+    EXPECT_TRUE(device->openedURLs.empty());
+    PressBack();
+    EXPECT_TRUE(Shown("ExitPanel")) << "the next press is the menu's again";
+}
+
 TEST_F(MenuTest, AfterTheDataNoticeTheFirstBackPressOnlyClears) {
     // Closing the notice leaves the panel flag up, so the next press closes panels (none are
     // open) and the one after opens the exit panel.
