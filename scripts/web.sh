@@ -52,9 +52,12 @@ prefix="$cache/deps-$key_hash"
 work="$cache/work-$key_hash"
 jobs=$(nproc)
 
-# Source packages need deb-src entries; add Debian's own when apt has none.
+# Source packages need deb-src entries; add Debian's own when apt has none. Only looked at
+# when some library is still to be built: a warm cache needs no network.
 have_sources() { apt-get source --print-uris -qq "$1" >/dev/null 2>&1; }
-if ! have_sources libsdl2; then
+all_built=1
+for l in "${libs[@]}"; do [ -f "$prefix/.built-${l%%:*}" ] || all_built=0; done
+if [ "$all_built" -eq 0 ] && ! have_sources libsdl2; then
     echo "Adding Debian's source package lists (deb-src)"
     . /etc/os-release
     $SUDO tee /etc/apt/sources.list.d/town-web-src.sources >/dev/null <<SRC
