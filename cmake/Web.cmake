@@ -43,9 +43,15 @@ function(town_web_program target)
         "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data"
         "SHELL:--preload-file ${TOWN_WEB_FONT}@/fonts/DejaVuSans.ttf")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page}/pre.js ${page}/library.js)
-    add_custom_command(TARGET ${target} POST_BUILD
+    # The page and its icon beside the program, copied again whenever either changes (also
+    # when the program itself is up to date).
+    set(out ${CMAKE_CURRENT_BINARY_DIR})
+    add_custom_command(OUTPUT ${out}/index.html ${out}/town.svg
         COMMAND ${CMAKE_COMMAND} -E copy ${page}/index.html ${CMAKE_SOURCE_DIR}/desktop/town.svg
-                $<TARGET_FILE_DIR:${target}>)
+                ${out}
+        DEPENDS ${page}/index.html ${CMAKE_SOURCE_DIR}/desktop/town.svg)
+    add_custom_target(${target}_page DEPENDS ${out}/index.html ${out}/town.svg)
+    add_dependencies(${target} ${target}_page)
 endfunction()
 
 # The libraries' package files name only their -static targets where no shared one was built.

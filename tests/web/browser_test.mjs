@@ -1,8 +1,8 @@
 // The browser build in headless Chromium, driven by real touch events over the DevTools
 // protocol: consent, menu and selection into the hotel room, a character carried onto a
-// chair, the page reloaded and the progress found again; then the hotel room's own tour
-// compared with what the desktop program reports for it. The browser's console must show no
-// error. A screenshot of each step goes to OUT.
+// chair, a carry that the system cancels, the page reloaded and the progress found again;
+// then the hotel room's own tour compared with what the desktop program reports for it. The
+// browser's console must show no error. A screenshot of each step goes to OUT.
 //
 //   node browser_test.mjs BUILD_WEB OUT [DESKTOP_TRACE TOUR]
 //
@@ -65,6 +65,28 @@ try {
         written = game.lastPrefs();
         if (Object.keys(written).length === 0) throw new Error('nothing was saved');
         await game.savesSynced();
+    });
+    await step('a touch the system takes away lets go of what it carried', async () => {
+        // A phone's system gesture or an incoming call cancels the touch instead of lifting it.
+        const from = game.traceLength();
+        const a = await game.at('Girl1');
+        const client = await page.createCDPSession();
+        const touch = (type, points) => client.send('Input.dispatchTouchEvent',
+                                                    { type, touchPoints: points });
+        await touch('touchStart', [{ x: a.x, y: a.y }]);
+        await game.frames(3);
+        for (let i = 1; i <= 8; i++) {
+            await touch('touchMove', [{ x: a.x - 15 * i, y: a.y - 25 * i }]);
+            await game.frames(1);
+        }
+        await touch('touchCancel', []);
+        await game.frames(5);
+        await game.refresh();
+        const drags = game.traceSince(from).filter((e) => e.ev === 'drag').map((e) => e.op);
+        if (drags[0] !== 'pick' || drags.length < 2)
+            throw new Error('the cancelled touch did not pick and let go: ' +
+                            JSON.stringify(drags));
+        await game.shot('05-cancelled');
     });
     await step('the progress is still there after a reload', async () => {
         await game.open('--trace -');
