@@ -241,18 +241,25 @@ void DragAndDropTarvo::Start() {
     _instance = this;
     mainCamera = Camera::main();
     mainCamera.SetLabel("mainCamera");
-    // A ceiling just above the screen. Something let go onto the things on a shelf near the
-    // top is pushed up by them as the two come apart, and would otherwise come to rest out of
-    // sight; the ceiling stops it at the edge. It leaves a little room above the screen, so
-    // that what stands on a top shelf reaching the edge rests without touching it.
+    // A ceiling just above the screen and a wall beside each side of it. Something let go onto
+    // the things on a shelf near the top, or pushed along the ground by what lands beside it,
+    // would otherwise be pushed on out of sight; the frame stops it at the edge. It leaves a
+    // little room outside the screen, so that what stands reaching an edge rests without
+    // touching it. Below the screen the ground of the place holds things up.
     if (Camera* cam = mainCamera.Get()) {
-        constexpr float kCeilingGap = 0.1f;  // world units above the screen's top edge
+        constexpr float kFrameGap = 0.1f;  // world units outside the screen's edges
+        constexpr float t = kFrameThickness;
         Rect view = cam->ViewRect();
-        GameObject* top = GameObject::Create("ScreenTop", gameObject());
-        top->tag = "surface";
-        top->transform.SetPosition({view.x + view.width / 2,
-                                    view.y + view.height + kCeilingGap + kCeilingThickness / 2, 0});
-        top->AddComponent<BoxCollider2D>()->size = {view.width * 3, kCeilingThickness};
+        auto side = [&](const char* name, Vec2 centre, Vec2 size) {
+            GameObject* o = GameObject::Create(name, gameObject());
+            o->tag = "surface";
+            o->transform.SetPosition({centre.x, centre.y, 0});
+            o->AddComponent<BoxCollider2D>()->size = size;
+        };
+        float midX = view.x + view.width / 2, midY = view.y + view.height / 2;
+        side("ScreenTop", {midX, view.y + view.height + kFrameGap + t / 2}, {view.width * 3, t});
+        side("ScreenLeft", {view.x - kFrameGap - t / 2, midY}, {t, view.height * 3});
+        side("ScreenRight", {view.x + view.width + kFrameGap + t / 2, midY}, {t, view.height * 3});
     }
 }
 
@@ -496,6 +503,7 @@ void DragAndDropTarvo::DropItem() {
                 sound->playClick();
         }
         if (auto* box = o->GetComponent<BoxCollider2D>()) box->SetTrigger(false);
+        LiftOntoStands(o);
     }
     count = 0;
     if (o) {
@@ -517,6 +525,29 @@ void DragAndDropTarvo::DropItem() {
     }
     draggedObject = nullptr;
     _tempPlayer = nullptr;
+}
+
+void DragAndDropTarvo::LiftOntoStands(GameObject* o) {
+    // Let go inside a stand, physics would push the object out along the shortest way, which
+    // near the ground or the screen's edge can be into them, where it stays wedged behind
+    // the piece. Stands do not overlap one another, so one pass over them is enough.
+    Bounds2D extent;
+    if (!ColliderExtent(o, extent)) return;
+    for (GameObject* stand : GameObject::FindGameObjectsWithTag(kStandTag)) {
+        auto* box = stand->GetComponent<BoxCollider2D>();
+        if (!box || !box->isActiveAndEnabled()) continue;
+        Bounds2D b = box->GetBounds();
+        if (b.max.x <= extent.min.x || extent.max.x <= b.min.x || b.max.y <= extent.min.y ||
+            extent.max.y <= b.min.y)
+            continue;
+        constexpr float kClearance = 0.01f;  // world units between the object and the stand
+        float rise = b.max.y + kClearance - extent.min.y;
+        Vec3 at = o->transform.GetPosition();
+        o->transform.SetPosition({at.x, at.y + rise, at.z});
+        extent.min.y += rise;
+        extent.max.y += rise;
+        Trace::Emit("drag", {{"op", "lift"}, {"object", o->GetPath()}, {"onto", stand->GetPath()}});
+    }
 }
 
 void DragAndDropTarvo::CollectCharacterColliders(GameObject* character, bool trigger) {

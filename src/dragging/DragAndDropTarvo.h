@@ -53,15 +53,20 @@ class DragAndDropTarvo : public Component {
     bool IsSitOnChair = false;      // a character has sat down in this place
     std::vector<Ref<BoxCollider2D>> tempCollider;  // the carried character's box colliders
 
+    // The tag of a stand: the solid box under an interface piece that stands on the ground of
+    // the play (the star bar, the share button). What is let go overlapping a stand is lifted
+    // onto it, so nothing comes to rest hidden behind the piece.
+    static constexpr std::string_view kStandTag = "Stand";
     // The first hit of a pick-up ray on an object with one of these tags picks nothing.
-    static constexpr std::string_view kExcludedTags[] = {"surface",    "Chair",  "CharacterPanel",
-                                                         "Color",      "Slide",  "Face",
-                                                         "WaterItems", "Bucket", "Bed"};
+    static constexpr std::string_view kExcludedTags[] = {
+        "surface", "Chair",      "CharacterPanel", "Color", "Slide",
+        "Face",    "WaterItems", "Bucket",         "Bed",   kStandTag};
     // The smallest touch area, world units a side, of anything a child picks up; the
     // place's load warns about pickable objects with smaller colliders.
     static constexpr float kMinTouch = 0.6f;
-    // The ceiling the controller puts just above the screen, world units thick.
-    static constexpr float kCeilingThickness = 1;
+    // The ceiling and the two walls the controller puts just outside the screen, world units
+    // thick.
+    static constexpr float kFrameThickness = 1;
     // Length of the pick-up ray, in world units.
     static constexpr float kPickRayLength = 0.7f;
 
@@ -129,6 +134,7 @@ class DragAndDropTarvo : public Component {
     static bool InPanel(const GameObject* o);
     void EnterPanel(GameObject* o, Collider2D* area);
     void BackToPickSpot(GameObject* o);
+    static void LiftOntoStands(GameObject* o);
     void SetIndicators(GameObject* o, bool on);
     // The finger in world units; false when there is no camera to convert with.
     bool CurrentTouchPosition(Vec2& out);

@@ -2,7 +2,8 @@
 // taps on every button, and drags of everything a finger can pick up (diagonal, slow, held
 // still, flicked, let go anywhere: over the panel, past the edge of the screen, over props).
 // Afterwards everything that can be picked up is still on screen or in the character panel,
-// and the run ended cleanly with no error logged.
+// none of it lies hidden behind the interface pieces that stand on the ground of the play (the
+// star bar, the share button), and the run ended cleanly with no error logged.
 //
 // The script is drawn from a seed (TOWN_PLAY_SEED overrides it), and a failure prints the
 // seed, so it reproduces; TOWN_PLAY_KEEP=FOLDER keeps each place's last script and trace
@@ -31,6 +32,7 @@
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/DesignData.h"
+#include "platform/DrawOrder.h"
 #include "platform/GameObject.h"
 #include "platform/Json.h"
 #include "platform/Places.h"
@@ -65,7 +67,15 @@ struct PlaceTargets {
     std::map<std::string, Vec2> aim;     // where the finger first finds each of them
     std::vector<Vec2> props;             // where the buttons are, to let go over them
     Rect view;                           // the camera's view as the place opens
+    // The interface pieces standing on the ground of the play, in world units as the place
+    // opens: what comes to rest behind one of them is lost to the child.
+    std::vector<std::pair<std::string, Rect>> covers;
 };
+
+bool CoversThePlay(const GameObject& o, const std::string& root) {
+    return o.GetComponent<Button>() &&
+           (o.name == "star_bar" || (root == "HomeButton" && o.name == "ShareButton"));
+}
 
 // The script's reference to this very object: its name, which stays valid when a drag moves
 // it to another layer. Empty when the name is not the place's only one of its kind, or the
@@ -100,6 +110,8 @@ PlaceTargets ReadPlace(const std::string& place, const fs::path& dir) {
         world.VisitAll(false, [&](const GameObject* o) {
             const Transform* root = &o->transform;
             while (root->GetParent()) root = root->GetParent();
+            if (CoversThePlay(*o, root->gameObject()->name))
+                t.covers.push_back({o->GetPath(), WorldRect(o->transform)});
             if (kLeavingRoots.contains(root->gameObject()->name)) return true;
             // A lock asks for a video first; its panel would cover the rest of the play.
             bool button =
@@ -365,6 +377,8 @@ TEST_P(ChildPlayRunTest, EverythingStaysOnScreenOrInThePanel) {
     Rect view = targets.view;
     view.x = dumps[0]["position"][0].get<float>() - view.width / 2;
     view.y = dumps[0]["position"][1].get<float>() - view.height / 2;
+    // The interface moves with the camera.
+    Vec2 moved{view.x - targets.view.x, view.y - targets.view.y};
     int checked = 0;
     for (size_t i = 1; i < dumps.size(); ++i) {
         const Json& e = dumps[i];
@@ -378,6 +392,11 @@ TEST_P(ChildPlayRunTest, EverythingStaysOnScreenOrInThePanel) {
             << path << " ended at (" << x << ", " << y << "), outside the view from (" << view.x
             << ", " << view.y << ") to (" << view.x + view.width << ", " << view.y + view.height
             << ") and not in the character panel";
+        if (inPanel || !e["activeInHierarchy"].get<bool>()) continue;
+        for (const auto& [cover, r] : targets.covers)
+            EXPECT_FALSE(x > r.x + moved.x && x < r.x + moved.x + r.width && y > r.y + moved.y &&
+                         y < r.y + moved.y + r.height)
+                << path << " ended at (" << x << ", " << y << "), hidden behind " << cover;
     }
     EXPECT_GT(checked, 0);
 }

@@ -244,6 +244,28 @@ TEST_F(DragAndDropTarvoTest, SomethingLetGoOntoAShelfUnderTheTopStaysOnScreen) {
     }
 }
 
+TEST_F(DragAndDropTarvoTest, SomethingLetGoBehindAStandIsLiftedOntoIt) {
+    // A stand from the floor to the wall at the right edge, as under the share button; a box
+    // let go low over it is pushed out the shortest way, into the wall, and stays hidden there.
+    DragRig::Floor(-4.5f);
+    GameObject* stand = GameObject::Create("Stand");
+    stand->tag = std::string(DragAndDropTarvo::kStandTag);
+    stand->transform.SetPosition({8.245f, -4.5f});
+    stand->AddComponent<BoxCollider2D>()->size = {1.49f, 1.6f};  // its top at -3.7
+    GameObject* box = DragRig::Pickable("Box", {3, 0});
+    finger().Press({3, 0});
+    finger().Slide({3, 0}, {8.4f, -4.6f}, 8);
+    finger().Release({8.4f, -4.6f});
+    for (int i = 0; i < 120; ++i) rig->world.Step(kFrame);
+    Vec3 at = box->transform.GetPosition();
+    EXPECT_NEAR(at.y, -3.7f + 0.5f, 0.05f) << "rests on the stand's top";
+    EXPECT_TRUE(Camera::main()->ViewRect().Contains(at.xy())) << at.x << ", " << at.y;
+    // A press on the stand picks nothing.
+    finger().Press({8.2f, -4.8f});
+    EXPECT_EQ(drag().draggedObject.Get(), nullptr);
+    finger().Release({8.2f, -4.8f});
+}
+
 TEST_F(DragAndDropTarvoTest, TakenOverObjectIsSettledAndTheFingerPicksNothingUntilLifted) {
     GameObject* toy = DragRig::Pickable("Toy", {2, 2});
     GameObject* bin = DragRig::Pickable("Bin", {5, 2}, {1, 1}, "Bucket");
