@@ -503,7 +503,7 @@ void DragAndDropTarvo::DropItem() {
                 sound->playClick();
         }
         if (auto* box = o->GetComponent<BoxCollider2D>()) box->SetTrigger(false);
-        LiftOntoStands(o);
+        MoveOffStands(o);
     }
     count = 0;
     if (o) {
@@ -527,26 +527,31 @@ void DragAndDropTarvo::DropItem() {
     _tempPlayer = nullptr;
 }
 
-void DragAndDropTarvo::LiftOntoStands(GameObject* o) {
+void DragAndDropTarvo::MoveOffStands(GameObject* o) {
     // Let go inside a stand, physics would push the object out along the shortest way, which
-    // near the ground or the screen's edge can be into them, where it stays wedged behind
-    // the piece. Stands do not overlap one another, so one pass over them is enough.
+    // near the ground, the ceiling or the screen's edge can be into them, where it stays wedged
+    // behind the piece. Stands do not overlap one another, so one pass over them is enough.
     Bounds2D extent;
     if (!ColliderExtent(o, extent)) return;
-    for (GameObject* stand : GameObject::FindGameObjectsWithTag(kStandTag)) {
-        auto* box = stand->GetComponent<BoxCollider2D>();
-        if (!box || !box->isActiveAndEnabled()) continue;
-        Bounds2D b = box->GetBounds();
-        if (b.max.x <= extent.min.x || extent.max.x <= b.min.x || b.max.y <= extent.min.y ||
-            extent.max.y <= b.min.y)
-            continue;
-        constexpr float kClearance = 0.01f;  // world units between the object and the stand
-        float rise = b.max.y + kClearance - extent.min.y;
-        Vec3 at = o->transform.GetPosition();
-        o->transform.SetPosition({at.x, at.y + rise, at.z});
-        extent.min.y += rise;
-        extent.max.y += rise;
-        Trace::Emit("drag", {{"op", "lift"}, {"object", o->GetPath()}, {"onto", stand->GetPath()}});
+    constexpr float kClearance = 0.01f;  // world units between the object and the stand
+    for (std::string_view tag : {kStandTag, kHangingStandTag}) {
+        for (GameObject* stand : GameObject::FindGameObjectsWithTag(tag)) {
+            auto* box = stand->GetComponent<BoxCollider2D>();
+            if (!box || !box->isActiveAndEnabled()) continue;
+            Bounds2D b = box->GetBounds();
+            if (b.max.x <= extent.min.x || extent.max.x <= b.min.x || b.max.y <= extent.min.y ||
+                extent.max.y <= b.min.y)
+                continue;
+            float by = tag == kStandTag ? b.max.y + kClearance - extent.min.y
+                                        : b.min.y - kClearance - extent.max.y;
+            Vec3 at = o->transform.GetPosition();
+            o->transform.SetPosition({at.x, at.y + by, at.z});
+            extent.min.y += by;
+            extent.max.y += by;
+            Trace::Emit("drag", {{"op", tag == kStandTag ? "lift" : "lower"},
+                                 {"object", o->GetPath()},
+                                 {"off", stand->GetPath()}});
+        }
     }
 }
 

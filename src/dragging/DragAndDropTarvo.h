@@ -57,10 +57,13 @@ class DragAndDropTarvo : public Component {
     // the play (the star bar, the share button). What is let go overlapping a stand is lifted
     // onto it, so nothing comes to rest hidden behind the piece.
     static constexpr std::string_view kStandTag = "Stand";
+    // The same for a piece in a top corner (the home and achievements buttons): its solid box
+    // hangs from the ceiling, and what is let go overlapping it is put just below it.
+    static constexpr std::string_view kHangingStandTag = "HangingStand";
     // The first hit of a pick-up ray on an object with one of these tags picks nothing.
     static constexpr std::string_view kExcludedTags[] = {
-        "surface", "Chair",      "CharacterPanel", "Color", "Slide",
-        "Face",    "WaterItems", "Bucket",         "Bed",   kStandTag};
+        "surface", "Chair", "CharacterPanel", "Color",         "Slide", "Face", "WaterItems",
+        "Bucket",  "Bed",   kStandTag,        kHangingStandTag};
     // The smallest touch area, world units a side, of anything a child picks up; the
     // place's load warns about pickable objects with smaller colliders.
     static constexpr float kMinTouch = 0.6f;
@@ -134,7 +137,7 @@ class DragAndDropTarvo : public Component {
     static bool InPanel(const GameObject* o);
     void EnterPanel(GameObject* o, Collider2D* area);
     void BackToPickSpot(GameObject* o);
-    static void LiftOntoStands(GameObject* o);
+    static void MoveOffStands(GameObject* o);
     void SetIndicators(GameObject* o, bool on);
     // The finger in world units; false when there is no camera to convert with.
     bool CurrentTouchPosition(Vec2& out);

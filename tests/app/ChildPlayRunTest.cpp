@@ -2,8 +2,9 @@
 // taps on every button, and drags of everything a finger can pick up (diagonal, slow, held
 // still, flicked, let go anywhere: over the panel, past the edge of the screen, over props).
 // Afterwards everything that can be picked up is still on screen or in the character panel,
-// none of it lies hidden behind the interface pieces that stand on the ground of the play (the
-// star bar, the share button), and the run ended cleanly with no error logged.
+// none of it lies hidden behind the interface pieces over the play (the star bar and the share
+// button on the ground, the home and achievements buttons in the top corners), and the run
+// ended cleanly with no error logged.
 //
 // The script is drawn from a seed (TOWN_PLAY_SEED overrides it), and a failure prints the
 // seed, so it reproduces; TOWN_PLAY_KEEP=FOLDER keeps each place's last script and trace
@@ -67,14 +68,14 @@ struct PlaceTargets {
     std::map<std::string, Vec2> aim;     // where the finger first finds each of them
     std::vector<Vec2> props;             // where the buttons are, to let go over them
     Rect view;                           // the camera's view as the place opens
-    // The interface pieces standing on the ground of the play, in world units as the place
-    // opens: what comes to rest behind one of them is lost to the child.
+    // The interface pieces over the play, in world units as the place opens: what comes to
+    // rest behind one of them is lost to the child.
     std::vector<std::pair<std::string, Rect>> covers;
 };
 
 bool CoversThePlay(const GameObject& o, const std::string& root) {
     return o.GetComponent<Button>() &&
-           (o.name == "star_bar" || (root == "HomeButton" && o.name == "ShareButton"));
+           (o.name == "star_bar" || root == "HomeButton" || root == "Achievements");
 }
 
 // The script's reference to this very object: its name, which stays valid when a drag moves

@@ -266,6 +266,25 @@ TEST_F(DragAndDropTarvoTest, SomethingLetGoBehindAStandIsLiftedOntoIt) {
     finger().Release({8.2f, -4.8f});
 }
 
+TEST_F(DragAndDropTarvoTest, SomethingLetGoBehindAHangingStandIsPutBelowIt) {
+    // A stand hanging from the ceiling in the top-left corner to 3.7, as behind the home
+    // button; a box let go high in it would be pushed up into the ceiling or the wall.
+    DragRig::Floor(-4.5f);
+    GameObject* stand = GameObject::Create("Stand");
+    stand->tag = std::string(DragAndDropTarvo::kHangingStandTag);
+    stand->transform.SetPosition({-8.32f, 4.4f});
+    stand->AddComponent<BoxCollider2D>()->size = {1.34f, 1.4f};  // its bottom at 3.7
+    DragRig::Floor(2.0f);                                        // a shelf below the corner
+    GameObject* box = DragRig::Pickable("Box", {3, 0});
+    finger().Press({3, 0});
+    finger().Slide({3, 0}, {-8.4f, 4.6f}, 8);
+    finger().Release({-8.4f, 4.6f});
+    for (int i = 0; i < 120; ++i) rig->world.Step(kFrame);
+    Vec3 at = box->transform.GetPosition();
+    EXPECT_NEAR(at.y, 2.0f + 0.5f, 0.05f) << "fell from below the stand onto the shelf";
+    EXPECT_TRUE(Camera::main()->ViewRect().Contains(at.xy())) << at.x << ", " << at.y;
+}
+
 TEST_F(DragAndDropTarvoTest, TakenOverObjectIsSettledAndTheFingerPicksNothingUntilLifted) {
     GameObject* toy = DragRig::Pickable("Toy", {2, 2});
     GameObject* bin = DragRig::Pickable("Bin", {5, 2}, {1, 1}, "Bucket");
