@@ -209,6 +209,26 @@ void WarnSmallTouchAreas(const DragAndDropTarvo& d) {
     for (GameObject* root : OwnPlaceRoots(self)) visit(root);
 }
 
+// A stand holds things up and has them moved off it by its box collider, so it needs one,
+// solid, on a fixed object (no body of its own).
+Status CheckStands(const DragAndDropTarvo& d) {
+    const GameObject* self = d.gameObject();
+    if (self->isTemplate() || !self->scene()) return {};
+    Status result;
+    for (GameObject* root : OwnPlaceRoots(self))
+        root->VisitSubtree(true, [&](const GameObject* o) {
+            if (o->tag != DragAndDropTarvo::kStandTag &&
+                o->tag != DragAndDropTarvo::kHangingStandTag)
+                return true;
+            auto* box = o->GetComponent<BoxCollider2D>();
+            if (!box || box->isTrigger || o->GetComponentInParent<Rigidbody2D>())
+                result = Error{"the stand \"" + o->GetPath() + "\" (tag \"" + o->tag +
+                               "\") needs a solid box collider and no body"};
+            return result.ok();
+        });
+    return result;
+}
+
 Status CheckController(const DragAndDropTarvo& d) {
     if (!d.ItemParent) return Error{"ItemParent is not set: picked objects are lifted under it"};
     if (!d.bucketSound) return Error{"bucketSound is not set: the bucket's drop plays it"};
@@ -216,6 +236,7 @@ Status CheckController(const DragAndDropTarvo& d) {
         return Error{"CurrentScroll is not set: its scrolling stops while something is carried"};
     if (Status s = CheckTubMask(d); !s) return s;
     if (Status s = CheckSeatsClearOfPanel(d); !s) return s;
+    if (Status s = CheckStands(d); !s) return s;
     WarnSmallTouchAreas(d);
     return {};
 }

@@ -401,6 +401,19 @@ TEST(DragAndDropTarvoDesignData, MissingPartsOfTheControllerAreLoadErrors) {
     EXPECT_TRUE(DesignData::LoadPlaceFrom(
                     world, place(full, {{{"name", "Tub"}, {"children", {tub, mask}}}}), "tub.json")
                     .ok());
+    // A stand needs a solid box collider to hold things up with.
+    for (Json stand : {Json{{"name", "Stand"}, {"tag", "Stand"}},
+                       Json{{"name", "Stand"},
+                            {"tag", "HangingStand"},
+                            {"components", {{{"type", "BoxCollider2D"}, {"isTrigger", true}}}}}}) {
+        s = DesignData::LoadPlaceFrom(world, place(full, {stand}), "stand.json");
+        ASSERT_FALSE(s.ok()) << stand.dump();
+        EXPECT_NE(s.error().message.find("the stand \"Stand\""), std::string::npos)
+            << s.error().message;
+    }
+    Json stand = {
+        {"name", "Stand"}, {"tag", "Stand"}, {"components", {{{"type", "BoxCollider2D"}}}}};
+    EXPECT_TRUE(DesignData::LoadPlaceFrom(world, place(full, {stand}), "stand.json").ok());
 }
 
 TEST(DragAndDropTarvoDesignData, ASeatWhoseCharacterReachesThePanelIsALoadError) {
