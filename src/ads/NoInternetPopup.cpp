@@ -26,6 +26,10 @@ void NoInternetPopup::Retry() {
 
 void NoInternetPopup::SetOffline(bool offline) {
     adlocks::ShowPopup(Popup.Get(), offline);
+    // The pause is one switch that a full-screen advertisement holds too: only a change of
+    // this popup's own state pauses or resumes the sound, so a check while online does not
+    // bring the sound back under an advertisement.
+    if (offline == pausedSound_) return;
     Audio::SetPaused(offline);
     pausedSound_ = offline;
 }

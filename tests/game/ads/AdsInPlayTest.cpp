@@ -354,6 +354,11 @@ TEST_F(AdsInPlayTest, TheNoInternetPopupFollowsReachabilityUnlessTurnedOff) {
         Find("Ads")->GetComponent<NoInternetPopup>()->Retry();
         EXPECT_FALSE(Find("Ads/NoInternet")->activeSelf());
         EXPECT_FALSE(Audio::Get().isPaused());
+        // Online, its checks leave a pause that something else holds (an advertisement).
+        Audio::SetPaused(true);
+        Wait(NoInternetPopup::kCheckSeconds + 0.1);
+        EXPECT_TRUE(Audio::Get().isPaused());
+        Audio::SetPaused(false);
     }
 }
 
