@@ -429,10 +429,7 @@ Collider2D* DragAndDropTarvo::PanelAreaUnder(const GameObject* o) {
     for (GameObject* area : GameObject::FindGameObjectsWithTag("CharacterPanel")) {
         auto* box = area->GetComponent<BoxCollider2D>();
         if (!box || !box->isActiveAndEnabled()) continue;
-        Bounds2D b = box->GetBounds();
-        if (b.min.x < extent.max.x && extent.min.x < b.max.x && b.min.y < extent.max.y &&
-            extent.min.y < b.max.y)
-            return box;
+        if (box->GetBounds().Overlaps(extent)) return box;
     }
     return nullptr;
 }
@@ -560,9 +557,7 @@ void DragAndDropTarvo::MoveOffStands(GameObject* o) {
             auto* box = stand->GetComponent<BoxCollider2D>();
             if (!box || !box->isActiveAndEnabled()) continue;
             Bounds2D b = box->GetBounds();
-            if (b.max.x <= extent.min.x || extent.max.x <= b.min.x || b.max.y <= extent.min.y ||
-                extent.max.y <= b.min.y)
-                continue;
+            if (!b.Overlaps(extent)) continue;
             float by = tag == kStandTag ? b.max.y + kClearance - extent.min.y
                                         : b.min.y - kClearance - extent.max.y;
             Vec3 at = o->transform.GetPosition();

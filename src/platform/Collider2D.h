@@ -38,6 +38,10 @@ struct Bounds2D {
     bool Contains(Vec2 p) const {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
     }
+    // Whether the two share some area (boxes that only touch do not).
+    bool Overlaps(const Bounds2D& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
 };
 
 class Collider2D : public Component {

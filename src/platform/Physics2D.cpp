@@ -720,8 +720,7 @@ struct Physics2D::Impl : b2ContactFilter, b2ContactListener {
     }
 
     static bool WantsStay(const Component* comp, const Collider2D* other) {
-        return (comp->contactHandlers() & kHandlesEveryStay) ||
-               comp->GetType().WantsStayWith(other->gameObject()->tag);
+        return comp->GetType().WantsStayWith(other->gameObject()->tag);
     }
 
     // The stays of this step, by key: the pairs that overlapped before it and still do. They

@@ -196,7 +196,6 @@ class ClassBuilder {
         return *this;
     }
 
-    // A design-data check for this type, run after its fields are loaded.
     // The type's OnTriggerStay2D does something only when the other collider's object
     // carries one of these tags: physics calls it for those stays alone (checking the tag
     // when it calls), which spares a crowd of overlapping characters a call per pair.
@@ -205,6 +204,7 @@ class ClassBuilder {
         return *this;
     }
 
+    // A design-data check for this type, run after its fields are loaded.
     ClassBuilder& Validate(std::function<Status(const T&)> check) {
         info_.validators.push_back([check = std::move(check)](const Component* c) {
             return check(*static_cast<const T*>(c));
