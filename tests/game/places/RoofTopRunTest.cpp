@@ -45,6 +45,8 @@ TEST_F(RoofTopRun, TheRadioSwitchesOnAndOffAndTheMusicMakesWay) {
     EXPECT_FALSE(tape[1]["ParticleSystem"]["playing"].get<bool>());
     EXPECT_FALSE(roof[1]["RoofTop"]["radioOn"].get<bool>());
     EXPECT_TRUE(radio[2]["AudioSource"]["playing"].get<bool>()) << "and on again";
+    for (const Json& d : radio)  // it throbs about its own size, on and off
+        EXPECT_NEAR(d["localScale"][0].get<float>(), 0.7f, 0.05f) << d.dump();
     EXPECT_EQ(Stored(r, "radio"), (std::vector<double>{50, 100})) << "each switch-on counts";
     EXPECT_EQ(r.Audio("BgSound", "stop").size(), 2u);
     // It plays as the place opens, and again once the radio is off.

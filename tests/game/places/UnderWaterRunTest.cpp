@@ -150,6 +150,9 @@ TEST_F(UnderWaterRun, CrabAndStarFishStartAndStopTheSmallOctopusPlaysAllSilently
     auto octopus = r.Dumps("Room/SmallOctopus");
     EXPECT_TRUE(playing(octopus[0]));
     EXPECT_FALSE(playing(octopus[1])) << "it plays once";
+    for (const Json& o : octopus)  // it jumps where it lies, and lands there again
+        EXPECT_NEAR(o["localPosition"][0].get<float>(), 3.4f, 1e-3f) << o.dump();
+    EXPECT_NEAR(octopus[1]["localPosition"][1].get<float>(), -0.4f, 1e-3f);
     EXPECT_TRUE(r.Sounds().empty());
 }
 
