@@ -43,6 +43,9 @@ void GrownUpsGate::Describe(ClassBuilder<GrownUpsGate>& c) {
         if (g.answerLength < 1) return Error{"answerLength: at least 1"};
         if (static_cast<int>(g.numberWords.size()) < g.answerLength)
             return Error{"numberWords: fewer words than answerLength numbers to ask for"};
+        // A number is tapped on one key of the keypad (0 to 9).
+        if (g.numberWords.size() > 10)
+            return Error{"numberWords: more words than the keypad's ten keys, 0 to 9"};
         for (const std::string& w : g.numberWords)
             if (w.empty()) return Error{"numberWords: an empty word"};
         if (!(g.timeoutSeconds > 0)) return Error{"timeoutSeconds: must be above 0"};

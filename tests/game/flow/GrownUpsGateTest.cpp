@@ -10,6 +10,8 @@
 #include "flow/GrownUpsGate.h"
 #include "flow/MainMenuButtons_KZ.h"
 #include "flow/PrivacyPanel_KZ.h"
+#include "game/GameKit.h"
+#include "platform/DesignData.h"
 #include "platform/Text.h"
 
 namespace town::flowtest {
@@ -76,6 +78,58 @@ class GrownUpsGateTest : public FlowFixture {
                  "https://example.com/privacy"}};
     }
 };
+
+TEST(GrownUpsGateDesignData, AGateThatCannotBeAnsweredIsALoadError) {
+    gametest::LoadCatalogues();
+    World world;
+    Json words = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    struct Case {
+        const char* field;
+        Json value;
+        const char* error;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"prompt", "Tap the numbers", "prompt: needs \"{numbers}\""},
+                           {"answerLength", 0, "answerLength: at least 1"},
+                           {"answerLength", 11, "numberWords: fewer words"},
+                           {"numberWords",
+                            [&] {
+                                Json w = words;
+                                w[1] = "";
+                                return w;
+                            }(),
+                            "numberWords: an empty word"},
+                           {"numberWords",
+                            [&] {
+                                Json w = words;
+                                w.push_back("ten");
+                                return w;
+                            }(),
+                            "numberWords: more words than the keypad's ten keys"},
+                           {"timeoutSeconds", 0, "timeoutSeconds: must be above 0"},
+                           {"", nullptr, nullptr}}) {
+        Json gate = {{"type", "GrownUpsGate"},
+                     {"panel", "Gate/Panel"},
+                     {"question", "Gate/Question"},
+                     {"numberWords", words}};
+        if (*c.field) gate[c.field] = c.value;
+        Json place = {{"objects",
+                       {{{"name", "Gate"},
+                         {"components", {gate}},
+                         {"children",
+                          {{{"name", "Panel"}},
+                           {{"name", "Question"}, {"components", {{{"type", "Text"}}}}}}}}}}};
+        Status s = DesignData::LoadPlaceFrom(world, place, "gate.json");
+        if (!c.error) {
+            EXPECT_TRUE(s.ok()) << s.error().message;
+            continue;
+        }
+        ASSERT_FALSE(s.ok()) << c.field;
+        EXPECT_NE(s.error().message.find(std::string("gate.json: Gate: GrownUpsGate: ") + c.error),
+                  std::string::npos)
+            << s.error().message;
+    }
+}
 
 TEST_F(GrownUpsGateTest, EveryLinkOpensOnlyAfterTheGrownUpsAnswer) {
     StartPlace();
